@@ -1,0 +1,62 @@
+#include "engine/core/paths.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+std::filesystem::path g_dir;
+
+std::filesystem::path Home() {
+    const char* h = std::getenv("HOME");
+    return h && *h ? std::filesystem::path(h) : std::filesystem::temp_directory_path();
+}
+}  // namespace
+
+std::filesystem::path Paths::DataDir() {
+    if (g_dir.empty()) {
+        if (const char* d = std::getenv("LADDER_DATA_DIR"); d && *d) {
+            g_dir = d;
+        } else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+            g_dir = std::filesystem::path(x) / "minigame-ladder";
+        } else {
+            g_dir = Home() / ".local" / "share" / "minigame-ladder";
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(g_dir, ec);
+    if (ec) Log::Errorf("cannot create data folder ", g_dir.string(), ": ", ec.message());
+    return g_dir;
+}
+
+void Paths::SetDataDir(const std::filesystem::path& dir) { g_dir = dir; }
+
+bool Paths::ParseArgs(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--data-dir") {
+            if (i + 1 >= argc) {
+                Log::Error("--data-dir needs a folder");
+                return false;
+            }
+            SetDataDir(argv[++i]);
+        } else if (a.rfind("--data-dir=", 0) == 0) {
+            SetDataDir(std::string(a.substr(11)));
+        }
+    }
+    return true;
+}
+
+std::filesystem::path Paths::ShippedDir() {
+    if (const char* d = std::getenv("LADDER_SHIPPED_DIR"); d && *d) return d;
+    return std::filesystem::path(LADDER_SOURCE_DIR) / "config";
+}
+
+std::filesystem::path Paths::PicturesDir() {
+    if (const char* d = std::getenv("XDG_PICTURES_DIR"); d && *d) return d;
+    return Home() / "Pictures";
+}
+
+}  // namespace engine

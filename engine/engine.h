@@ -1,0 +1,18 @@
+#pragma once
+// Everything a game component needs from the platform core.
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/paths.h"
+#include "engine/core/prefab.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine.h"
+#include "engine/time/scheduler.h"

@@ -1,0 +1,39 @@
+#pragma once
+// Headless harness: a fresh engine, data folder and captured log per test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace testing_support {
+
+// A temporary folder removed when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Engine& eng() { return *engine_; }
+    void Frames(int n, float dt = 1.0f / 60.0f) { engine_->StepFrames(n, dt); }
+    void Seconds(float s, float dt = 1.0f / 60.0f) { engine_->StepSeconds(s, dt); }
+    // A finger down and up at a logical screen point, one frame apart.
+    void Tap(engine::Vec2 screen);
+    void RestartEngine();  // a new engine on the same data folder (a restart of the game)
+
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
