@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 std::filesystem::path g_dir;
+std::filesystem::path g_created;  // the folder last made sure of, so reads stay cheap
 
 std::filesystem::path Home() {
     const char* h = std::getenv("HOME");
@@ -25,13 +26,19 @@ std::filesystem::path Paths::DataDir() {
             g_dir = Home() / ".local" / "share" / "minigame-ladder";
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(g_dir, ec);
-    if (ec) Log::Errorf("cannot create data folder ", g_dir.string(), ": ", ec.message());
+    if (g_created != g_dir) {
+        std::error_code ec;
+        std::filesystem::create_directories(g_dir, ec);
+        if (ec) Log::Errorf("cannot create data folder ", g_dir.string(), ": ", ec.message());
+        g_created = g_dir;
+    }
     return g_dir;
 }
 
-void Paths::SetDataDir(const std::filesystem::path& dir) { g_dir = dir; }
+void Paths::SetDataDir(const std::filesystem::path& dir) {
+    g_dir = dir;
+    g_created.clear();
+}
 
 bool Paths::ParseArgs(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

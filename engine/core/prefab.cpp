@@ -45,6 +45,20 @@ GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
     return g;
 }
 
+GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    Engine& e = Engine::Get();
+    e.BeginBuild();
+    GameObject* g = e.NewGameObject(prefab->name() + "(Clone)", parent);
+    prefab->Build(*g);
+    g->SetActive(false);
+    e.EndBuild(g);
+    return g;
+}
+
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation, Transform* parent) {
     if (!prefab) {
         Log::Error("The object you want to instantiate is null.");

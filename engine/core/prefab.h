@@ -34,6 +34,9 @@ inline PrefabRef MakePrefab(std::string name, PrefabBuilder build) {
 // Builds a fresh hierarchy from the prefab; its components wake (and enable) when the build ends.
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+// Builds the hierarchy with its root inactive, the way a template saved inactive comes out: nothing
+// wakes until the root is activated.
+GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent = nullptr);
 template <class T>
 T* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr) {
     GameObject* g = Instantiate(prefab, parent);

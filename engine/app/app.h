@@ -1,0 +1,34 @@
+#pragma once
+// The run loop of the desktop game: a window (or, headless, the offscreen frame), input from the
+// window, one engine step per frame paced to the target frame rate, and a clean quit.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct AppOptions {
+    bool headless = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string title = "Minigame Ladder";
+    // Stop after this many frames (0: run until the window closes or the game quits).
+    int frames = 0;
+    // Saved after the last frame (PNG), at this width.
+    std::filesystem::path screenshot;
+    int screenshotWidth = 540;
+};
+
+class App {
+public:
+    // Reads --headless, --headless-frames N, --frames N, --screenshot FILE, --screenshot-width W,
+    // --window WxH. Other arguments (such as --data-dir) are left to their readers. False on a
+    // malformed value.
+    static bool ParseArgs(int argc, char** argv, AppOptions& out);
+    // Runs frames until the window closes, the game quits or the frame count is reached; the
+    // quit handlers run once at the end. Returns the process exit code.
+    static int Run(Engine& eng, const AppOptions& options);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/app/platform_services.h"
+
+#include "engine/device/app_lifecycle.h"
+#include "engine/device/device.h"
+#include "engine/sdk/sdk.h"
+
+namespace engine {
+
+PlatformServices::PlatformServices() {
+    sdk::Sdk::SetGameTimeProvider([] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
+    sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };
+    pauseListener_ = AppLifecycle::AddPauseListener([](bool paused) {
+        if (Engine* e = Engine::Current()) e->SendApplicationPause(paused);
+    });
+}
+
+PlatformServices::~PlatformServices() { Shutdown(); }
+
+void PlatformServices::Shutdown() {
+    if (pauseListener_) AppLifecycle::RemovePauseListener(pauseListener_);
+    pauseListener_ = 0;
+    sdk::Sdk::onAppPause = nullptr;
+    sdk::Sdk::SetGameTimeProvider(nullptr);
+}
+
+void PlatformServices::BeginFrame() {}
+
+void PlatformServices::EndFrame(float realDt) {
+    Device::Tick(realDt);
+    sdk::Sdk::Tick(realDt);
+}
+
+}  // namespace engine

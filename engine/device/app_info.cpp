@@ -1,0 +1,55 @@
+#include "engine/device/app_info.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+
+namespace engine {
+namespace {
+constexpr const char* kFile = "device.json";
+constexpr const char* kKey = "packageName";
+constexpr const char* kFallback = "com.minigame.ladder";
+
+std::optional<std::string> g_id;
+
+// The file's packageName, or nothing when the file is absent; a bad file says so once.
+std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    std::ifstream in(path);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Errorf("Device settings: ", path.string(), " is not valid JSON; ignored");
+        return std::nullopt;
+    }
+    auto it = j.find(kKey);
+    if (it == j.end()) return std::nullopt;
+    if (!it->is_string() || it->get<std::string>().empty()) {
+        Log::Errorf("Device settings: ", kKey, " in ", path.string(), " must be a non-empty text");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+}  // namespace
+
+const std::string& AppInfo::PackageName() {
+    if (!g_id) {
+        g_id = kFallback;
+        if (auto s = ReadFrom(Paths::ShippedDir() / kFile)) g_id = *s;
+        if (auto u = ReadFrom(Paths::DataDir() / kFile)) g_id = *u;
+    }
+    return *g_id;
+}
+
+void AppInfo::SetPackageName(std::string id) {
+    g_id = std::move(id);
+}
+
+void AppInfo::Reload() {
+    g_id.reset();
+}
+
+}  // namespace engine

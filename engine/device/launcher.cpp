@@ -1,0 +1,59 @@
+#include "engine/device/launcher.h"
+
+#include "engine/core/log.h"
+#include "engine/device/app_info.h"
+
+namespace engine {
+namespace {
+std::vector<std::string> g_opened;
+CallLog g_calls;
+
+// Outside text goes to the log one line per request, whatever it contains.
+std::string Printable(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    return out;
+}
+}  // namespace
+
+void Launcher::OpenUrl(std::string_view url) {
+    std::string u(url);
+    g_calls.Add("OpenUrl " + u);
+    g_opened.push_back(u);
+    Log::Infof("Open URL (not opened on this platform): ", Printable(u));
+}
+
+void Launcher::OpenSettings(SettingsScreen screen) {
+    std::string entry(Action(screen));
+    if (screen == SettingsScreen::ApplicationDetails) entry += " package:" + AppInfo::PackageName();
+    g_calls.Add("OpenSettings " + entry);
+    g_opened.push_back(entry);
+    Log::Infof("Open settings (not opened on this platform): ", Printable(entry));
+}
+
+std::string_view Launcher::Action(SettingsScreen screen) {
+    switch (screen) {
+        case SettingsScreen::ApplicationDetails:
+            return "android.settings.APPLICATION_DETAILS_SETTINGS";
+        case SettingsScreen::Wifi:
+            return "android.settings.WIFI_SETTINGS";
+        case SettingsScreen::Device:
+            return "android.settings.SETTINGS";
+    }
+    return "android.settings.SETTINGS";
+}
+
+const std::vector<std::string>& Launcher::Opened() {
+    return g_opened;
+}
+CallLog& Launcher::Calls() {
+    return g_calls;
+}
+
+void Launcher::Reset() {
+    g_opened.clear();
+    g_calls.Clear();
+}
+
+}  // namespace engine

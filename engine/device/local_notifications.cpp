@@ -1,0 +1,270 @@
+#include "engine/device/local_notifications.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/device/atomic_file.h"
+#include "engine/device/device.h"
+#include "engine/device/permissions.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+constexpr const char* kFileName = "local_notifications.json";
+constexpr int kFormat = 1;
+
+struct State {
+    bool loaded = false;
+    std::filesystem::path dir;  // the data folder the schedule was read from
+    int nextId = 1;
+    std::vector<NotificationChannel> channels;
+    std::vector<ScheduledNotification> scheduled;
+    std::optional<std::string> lastIntent;
+};
+State g;
+CallLog g_calls;
+
+const char* ImportanceName(NotificationImportance i) {
+    switch (i) {
+        case NotificationImportance::Low:
+            return "Low";
+        case NotificationImportance::Default:
+            return "Default";
+        case NotificationImportance::High:
+            return "High";
+    }
+    return "Default";
+}
+
+NotificationImportance ImportanceFrom(const std::string& s) {
+    if (s == "Low") return NotificationImportance::Low;
+    if (s == "High") return NotificationImportance::High;
+    return NotificationImportance::Default;
+}
+
+std::string Text(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+json ToJson() {
+    json channels = json::array();
+    for (const auto& c : g.channels) {
+        channels.push_back({{"id", c.id},
+                            {"name", c.name},
+                            {"description", c.description},
+                            {"importance", ImportanceName(c.importance)}});
+    }
+    json list = json::array();
+    for (const auto& s : g.scheduled) {
+        const LocalNotification& n = s.notification;
+        json e = {{"id", s.id},
+                  {"channel", s.channelId},
+                  {"title", n.title},
+                  {"text", n.text},
+                  {"fireTime", n.fireTime.ToIso()},
+                  {"smallIcon", n.smallIcon},
+                  {"largeIcon", n.largeIcon},
+                  {"intentData", n.intentData}};
+        if (n.repeatIntervalSeconds) e["repeatSeconds"] = *n.repeatIntervalSeconds;
+        list.push_back(std::move(e));
+    }
+    return {
+        {"format", kFormat}, {"nextId", g.nextId}, {"channels", channels}, {"notifications", list}};
+}
+
+void Save() {
+    std::string err = WriteFileAtomically(g.dir / kFileName, ToJson().dump(2));
+    if (!err.empty()) Log::Errorf("Local notifications: schedule not saved: ", err);
+}
+
+// A file that cannot be read is kept aside rather than overwritten by the next save.
+void SetAside(const std::filesystem::path& path, const std::string& why) {
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    std::error_code ec;
+    std::filesystem::rename(path, bad, ec);
+    Log::Errorf("Local notifications: ", path.string(), " ", why, "; starting with an empty ",
+                "schedule", ec ? "" : " (old file kept as " + bad.string() + ")");
+}
+
+void Parse(const json& j) {
+    if (auto it = j.find("nextId"); it != j.end() && it->is_number_integer()) {
+        g.nextId = std::max(1, it->get<int>());
+    }
+    if (auto it = j.find("channels"); it != j.end() && it->is_array()) {
+        for (const auto& c : *it) {
+            if (!c.is_object() || Text(c, "id").empty()) continue;
+            g.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
+                                  ImportanceFrom(Text(c, "importance"))});
+        }
+    }
+    auto it = j.find("notifications");
+    if (it == j.end() || !it->is_array()) return;
+    DateTime now = Clock::UtcNow();
+    int dropped = 0;
+    for (const auto& e : *it) {
+        auto when = e.is_object() ? DateTime::ParseIso(Text(e, "fireTime")) : std::nullopt;
+        auto id = e.is_object() ? e.find("id") : e.end();
+        if (!when || id == e.end() || !id->is_number_integer()) {
+            Log::Errorf("Local notifications: skipping a malformed entry: ", e.dump());
+            continue;
+        }
+        ScheduledNotification s;
+        s.id = id->get<int>();
+        s.channelId = Text(e, "channel");
+        LocalNotification& n = s.notification;
+        n.title = Text(e, "title");
+        n.text = Text(e, "text");
+        n.fireTime = *when;
+        if (auto r = e.find("repeatSeconds");
+            r != e.end() && r->is_number() && r->get<double>() > 0) {
+            n.repeatIntervalSeconds = r->get<double>();
+        }
+        n.smallIcon = Text(e, "smallIcon");
+        n.largeIcon = Text(e, "largeIcon");
+        n.intentData = Text(e, "intentData");
+        if (!n.repeatIntervalSeconds && n.fireTime <= now) {
+            ++dropped;
+            continue;
+        }
+        g.nextId = std::max(g.nextId, s.id + 1);
+        g.scheduled.push_back(std::move(s));
+    }
+    if (dropped)
+        Log::Infof("Local notifications: ", dropped, " delivered while the game was closed");
+}
+
+void Load() {
+    g.dir = Paths::DataDir();
+    g.loaded = true;
+    g.nextId = 1;
+    g.channels.clear();
+    g.scheduled.clear();
+    std::filesystem::path path = g.dir / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path);
+    json j = json::parse(in, nullptr, false);
+    in.close();
+    if (j.is_discarded() || !j.is_object()) return SetAside(path, "is not valid JSON");
+    Parse(j);
+}
+
+void EnsureLoaded() {
+    if (!g.loaded || g.dir != Paths::DataDir()) Load();
+}
+}  // namespace
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    g_calls.Add("RegisterChannel " + channel.id);
+    if (channel.id.empty()) {
+        Log::Error("Local notifications: a channel needs an id");
+        return;
+    }
+    EnsureLoaded();
+    for (auto& c : g.channels) {
+        if (c.id == channel.id) {
+            c = channel;
+            return Save();
+        }
+    }
+    g.channels.push_back(channel);
+    Save();
+}
+
+std::optional<NotificationChannel> LocalNotifications::Channel(const std::string& id) {
+    EnsureLoaded();
+    for (const auto& c : g.channels) {
+        if (c.id == id) return c;
+    }
+    return std::nullopt;
+}
+
+void LocalNotifications::CancelAll() {
+    g_calls.Add("CancelAll");
+    EnsureLoaded();
+    g.scheduled.clear();
+    Save();
+}
+
+std::optional<int> LocalNotifications::Schedule(const std::string& channelId, LocalNotification n) {
+    g_calls.Add("Schedule " + channelId + " " + n.fireTime.ToIso() + " " + n.title);
+    EnsureLoaded();
+    if (!Channel(channelId)) {
+        Log::Errorf("Local notifications: channel \"", channelId, "\" is not registered; \"",
+                    n.title, "\" not scheduled");
+        return std::nullopt;
+    }
+    ScheduledNotification s{g.nextId++, channelId, std::move(n)};
+    g.scheduled.push_back(std::move(s));
+    Save();
+    return g.scheduled.back().id;
+}
+
+std::vector<ScheduledNotification> LocalNotifications::Scheduled() {
+    EnsureLoaded();
+    return g.scheduled;
+}
+
+std::shared_ptr<NotificationPermissionRequest> LocalNotifications::RequestPermission() {
+    g_calls.Add("RequestPermission");
+    auto req = std::make_shared<NotificationPermissionRequest>();
+    auto set = [req](NotificationPermissionStatus s) {
+        return [req, s](const std::string&) { req->status_ = s; };
+    };
+    Permissions::Request(
+        Permission::Notifications,
+        {set(NotificationPermissionStatus::Allowed), set(NotificationPermissionStatus::Denied),
+         set(NotificationPermissionStatus::DeniedDontAskAgain)});
+    return req;
+}
+
+NotificationPermissionStatus LocalNotifications::PermissionStatus() {
+    if (Permissions::IsPrompting(Permission::Notifications)) {
+        return NotificationPermissionStatus::RequestPending;
+    }
+    switch (Permissions::State(Permission::Notifications)) {
+        case PermissionState::NotAsked:
+            return NotificationPermissionStatus::NotRequested;
+        case PermissionState::Granted:
+            return NotificationPermissionStatus::Allowed;
+        case PermissionState::Denied:
+            return NotificationPermissionStatus::Denied;
+        case PermissionState::DeniedDontAskAgain:
+            return NotificationPermissionStatus::DeniedDontAskAgain;
+    }
+    return NotificationPermissionStatus::NotRequested;
+}
+
+std::optional<std::string> LocalNotifications::LastOpenedIntent() {
+    return g.lastIntent;
+}
+
+void LocalNotifications::SetLastOpenedIntent(std::optional<std::string> data) {
+    g.lastIntent = std::move(data);
+}
+
+void LocalNotifications::Reload() {
+    g_calls.Add("Reload");
+    Load();
+}
+
+std::filesystem::path LocalNotifications::FilePath() {
+    return Paths::DataDir() / kFileName;
+}
+
+CallLog& LocalNotifications::Calls() {
+    return g_calls;
+}
+
+void LocalNotifications::Reset() {
+    g = State{};
+    g_calls.Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/device/network.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+std::optional<NetworkReachability> g_override;
+std::optional<NetworkReachability> g_cached;
+std::chrono::steady_clock::time_point g_readAt;
+double g_recheck = 3.0;
+CallLog g_calls;
+
+bool StartsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
+
+// Mobile modems show up as wwan/ppp/rmnet links; anything else that is up counts as LAN.
+bool IsCarrierLink(std::string_view name) {
+    return StartsWith(name, "wwan") || StartsWith(name, "wwp") || StartsWith(name, "ppp") ||
+           StartsWith(name, "rmnet");
+}
+
+bool HasRoutableAddress(const sockaddr* a) {
+    if (!a) return false;
+    if (a->sa_family == AF_INET) return true;
+    if (a->sa_family == AF_INET6) {
+        // A link-local address alone does not reach the internet.
+        return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr);
+    }
+    return false;
+}
+
+NetworkReachability ReadSystem() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        Log::Warning("Network: cannot list interfaces; reporting not reachable");
+        return NetworkReachability::NotReachable;
+    }
+    bool lan = false, carrier = false;
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+        unsigned flags = i->ifa_flags;
+        if (!(flags & IFF_UP) || !(flags & IFF_RUNNING) || (flags & IFF_LOOPBACK)) continue;
+        if (!HasRoutableAddress(i->ifa_addr)) continue;
+        (IsCarrierLink(i->ifa_name ? i->ifa_name : "") ? carrier : lan) = true;
+    }
+    freeifaddrs(list);
+    if (lan) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (carrier) return NetworkReachability::ReachableViaCarrierDataNetwork;
+    return NetworkReachability::NotReachable;
+}
+}  // namespace
+
+NetworkReachability Network::Reachability() {
+    if (g_override) return *g_override;
+    auto now = std::chrono::steady_clock::now();
+    if (!g_cached || std::chrono::duration<double>(now - g_readAt).count() >= g_recheck) {
+        NetworkReachability r = ReadSystem();
+        if (g_cached && *g_cached != r) Log::Infof("Network: ", Name(r));
+        g_cached = r;
+        g_readAt = now;
+    }
+    return *g_cached;
+}
+
+void Network::SetReachability(NetworkReachability r) {
+    g_calls.Add("SetReachability " + std::string(Name(r)));
+    g_override = r;
+}
+
+void Network::UseSystem() {
+    g_calls.Add("UseSystem");
+    g_override.reset();
+    g_cached.reset();
+}
+
+void Network::SetRecheckSeconds(double s) {
+    g_recheck = s < 0 ? 0 : s;
+}
+
+std::string_view Network::Name(NetworkReachability r) {
+    switch (r) {
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
+    }
+    return "NotReachable";
+}
+
+CallLog& Network::Calls() {
+    return g_calls;
+}
+
+void Network::Reset() {
+    g_override.reset();
+    g_cached.reset();
+    g_recheck = 3.0;
+    g_calls.Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/render/shapes.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/render/font.h"
+#include "engine/render/raster.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, SpritePtr>& Cache() {
+    static std::map<std::string, SpritePtr> c;
+    return c;
+}
+
+std::string Key(const ShapeSpec& s) {
+    std::ostringstream k;
+    auto col = [&](Color c) { k << PackColor(c) << ','; };
+    k << int(s.kind) << ',' << s.width << ',' << s.height << ',';
+    col(s.fill);
+    col(s.outline);
+    k << s.outlineWidth << ',' << s.cornerRadius << ',' << s.sides << ',' << s.points << ',' << s.innerRatio << ',';
+    for (Vec2 v : s.vertices) k << v.x << ':' << v.y << ';';
+    k << '|' << s.label << '|';
+    col(s.labelColor);
+    k << s.labelSize << ',' << s.pixelsPerUnit << ',' << s.pivot.x << ',' << s.pivot.y;
+    return k.str();
+}
+
+float SegDist(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a, ap = p - a;
+    float t = Mathf::Clamp01(Vec2::Dot(ap, ab) / std::max(1e-9f, ab.SqrLength()));
+    return (ap - ab * t).Length();
+}
+
+// Signed distance to a closed polygon (negative inside).
+float PolyDist(Vec2 p, const std::vector<Vec2>& v) {
+    float d = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        d = std::min(d, SegDist(p, v[j], v[i]));
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return inside ? -d : d;
+}
+
+std::vector<Vec2> Outline(const ShapeSpec& s, float w, float h) {
+    std::vector<Vec2> v;
+    Vec2 c{w / 2, h / 2};
+    if (!s.vertices.empty()) {
+        for (Vec2 q : s.vertices) v.push_back({q.x * w, q.y * h});
+    } else if (s.kind == ShapeKind::Triangle) {
+        v = {{0, 0}, {w, 0}, {w / 2, h}};
+    } else if (s.kind == ShapeKind::Polygon) {
+        int n = std::max(3, s.sides);
+        for (int i = 0; i < n; ++i) {
+            float a = kPi / 2 + 2 * kPi * float(i) / float(n);
+            v.push_back({c.x + std::cos(a) * w / 2, c.y + std::sin(a) * h / 2});
+        }
+    } else if (s.kind == ShapeKind::Star) {
+        int n = std::max(2, s.points);
+        for (int i = 0; i < 2 * n; ++i) {
+            float a = kPi / 2 + kPi * float(i) / float(n);
+            float r = (i % 2) ? s.innerRatio : 1.0f;
+            v.push_back({c.x + std::cos(a) * w / 2 * r, c.y + std::sin(a) * h / 2 * r});
+        }
+    }
+    return v;
+}
+
+float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<Vec2>& poly) {
+    Vec2 c{w / 2, h / 2};
+    Vec2 q{std::abs(p.x - c.x), std::abs(p.y - c.y)};
+    switch (s.kind) {
+        case ShapeKind::Rectangle: {
+            Vec2 d{q.x - w / 2, q.y - h / 2};
+            float out = Vec2{std::max(d.x, 0.0f), std::max(d.y, 0.0f)}.Length();
+            return out + std::min(std::max(d.x, d.y), 0.0f);
+        }
+        case ShapeKind::RoundedRectangle: {
+            float r = std::min(w, h) * Mathf::Clamp(s.cornerRadius, 0.0f, 0.5f);
+            Vec2 d{q.x - (w / 2 - r), q.y - (h / 2 - r)};
+            float out = Vec2{std::max(d.x, 0.0f), std::max(d.y, 0.0f)}.Length();
+            return out + std::min(std::max(d.x, d.y), 0.0f) - r;
+        }
+        case ShapeKind::Circle: {
+            float r = std::min(w, h) / 2;
+            return (p - c).Length() - r;
+        }
+        case ShapeKind::Ellipse: {
+            // Distance scaled by the local radius: close enough for edges of a few pixels.
+            float a = w / 2, b = h / 2;
+            float k = std::sqrt((q.x * q.x) / (a * a) + (q.y * q.y) / (b * b));
+            return (k - 1) * std::min(a, b);
+        }
+        case ShapeKind::Capsule: {
+            float r = std::min(w, h) / 2;
+            Vec2 a = w >= h ? Vec2{r, h / 2} : Vec2{w / 2, r};
+            Vec2 b = w >= h ? Vec2{w - r, h / 2} : Vec2{w / 2, h - r};
+            return SegDist(p, a, b) - r;
+        }
+        default:
+            return PolyDist(p, poly);
+    }
+}
+
+}  // namespace
+
+SpritePtr Sprites::Shape(const ShapeSpec& spec) {
+    std::string key = Key(spec);
+    auto& cache = Cache();
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    int w = std::clamp(spec.width, 1, 4096), h = std::clamp(spec.height, 1, 4096);
+    auto tex = std::make_shared<Texture2D>(w, h);
+    std::vector<Vec2> poly = Outline(spec, float(w), float(h));
+    float ow = std::max(0.0f, spec.outlineWidth);
+    uint32_t* px = tex->mutableData();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Vec2 p{x + 0.5f, y + 0.5f};
+            float d = ShapeDist(spec, p, float(w), float(h), poly);
+            float cov = Mathf::Clamp01(0.5f - d);
+            if (cov <= 0) continue;
+            Color c = spec.fill;
+            if (ow > 0 && spec.outline.a > 0) {
+                float inner = Mathf::Clamp01(0.5f - (d + ow));  // 1 well inside the outline band
+                c = Color::Lerp(spec.outline, spec.fill, inner);
+            }
+            c.a *= cov;
+            px[size_t(h - 1 - y) * w + x] = PackColor(c);
+        }
+    }
+    if (!spec.label.empty()) {
+        FontPtr f = Font::Default();
+        int size = spec.labelSize > 0 ? int(spec.labelSize) : std::max(6, int(h * 0.45f));
+        while (size > 6 && f->Measure(spec.label, size) > w * 0.9f) --size;
+        if (Texture2DPtr line = f->RenderLine(spec.label, size)) {
+            Surface tmp;
+            tmp.FromImage(tex->ToImage());
+            float lx = (w - line->width()) / 2.0f, ly = (h - line->height()) / 2.0f;
+            RasterVertex v[4] = {{{lx, ly}, {0, 0}, spec.labelColor},
+                                 {{lx + line->width(), ly}, {1, 0}, spec.labelColor},
+                                 {{lx + line->width(), ly + line->height()}, {1, 1}, spec.labelColor},
+                                 {{lx, ly + line->height()}, {0, 1}, spec.labelColor}};
+            Raster::Quad(tmp, v, line.get());
+            tex = std::make_shared<Texture2D>(tmp.ToImage());
+        }
+    }
+    tex->name = spec.name;
+    SpriteBorder border;
+    if (spec.kind == ShapeKind::RoundedRectangle) {
+        float r = std::ceil(std::min(w, h) * Mathf::Clamp(spec.cornerRadius, 0.0f, 0.5f) + ow);
+        border = {r, r, r, r};
+    } else if (spec.kind == ShapeKind::Rectangle && ow > 0) {
+        float r = std::ceil(ow + 1);
+        border = {r, r, r, r};
+    }
+    SpritePtr s = Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, spec.pivot, spec.pixelsPerUnit, border);
+    s->name = spec.name.empty() ? "Shape" : spec.name;
+    cache[key] = s;
+    return s;
+}
+
+SpritePtr Sprites::Rectangle(Color c, int w, int h, float ppu) {
+    ShapeSpec s;
+    s.width = w;
+    s.height = h;
+    s.fill = c;
+    s.pixelsPerUnit = ppu;
+    return Shape(s);
+}
+
+SpritePtr Sprites::Circle(Color c, int d, float ppu) {
+    ShapeSpec s;
+    s.kind = ShapeKind::Circle;
+    s.width = s.height = d;
+    s.fill = c;
+    s.pixelsPerUnit = ppu;
+    return Shape(s);
+}
+
+SpritePtr Sprites::White() {
+    static SpritePtr w = [] {
+        ShapeSpec s;
+        s.width = s.height = 4;
+        s.name = "UISprite";
+        return Shape(s);
+    }();
+    return w;
+}
+
+Texture2DPtr Sprites::Generate(int w, int h, const std::function<Color(int, int)>& fn) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x) t->SetPixel(x, y, fn(x, y));
+    return t;
+}
+
+void Sprites::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

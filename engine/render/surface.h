@@ -1,0 +1,62 @@
+#pragma once
+// A software drawing target: straight-alpha RGBA8 pixels with an optional stencil and depth
+// buffer. Drawing coordinates are pixels with the origin at the bottom-left, y up.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/image.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open, bottom-left origin
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect Intersect(const PixelRect& o) const;
+};
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height) { Resize(width, height); }
+    void Resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void Clear(Color c);
+    void ClearDepth();
+    void ClearStencil(uint8_t v = 0);
+
+    // Row 0 of the storage is the top row (as in Image).
+    uint32_t* Row(int yFromBottom) { return pixels_.data() + size_t(height_ - 1 - yFromBottom) * width_; }
+    uint8_t* StencilRow(int yFromBottom);
+    float* DepthRow(int yFromBottom);
+    bool hasStencil() const { return !stencil_.empty(); }
+
+    Color GetPixel(int x, int y) const;  // bottom-left origin
+    void SetPixel(int x, int y, Color c);
+    // Blends one pixel (straight alpha, source over).
+    static void Blend(uint32_t& dst, uint32_t srcRgba, uint32_t coverage255);
+
+    Image ToImage() const;
+    void FromImage(const Image& img);
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+
+    // Drawing state used by the rasteriser.
+    PixelRect clip;
+    enum class StencilOp { None, Write, TestInside, TestOutside };
+    StencilOp stencilOp = StencilOp::None;
+    uint8_t stencilRef = 1;
+    bool depthTest = false;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;  // packed R | G<<8 | B<<16 | A<<24
+    std::vector<uint8_t> stencil_;
+    std::vector<float> depth_;
+};
+
+uint32_t PackColor(Color c);
+Color UnpackColor(uint32_t p);
+
+}  // namespace engine

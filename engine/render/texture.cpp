@@ -1,0 +1,82 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/png.h"
+#include "engine/render/render_service.h"
+
+namespace engine {
+
+std::shared_ptr<RenderTexture> RenderTexture::active;
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_, 0) {}
+
+Texture2D::Texture2D(const Image& image) : Texture2D(image.width, image.height) {
+    if (image.rgba.size() == pixels_.size() * 4) std::memcpy(pixels_.data(), image.rgba.data(), image.rgba.size());
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return UnpackColor(pixels_[size_t(height_ - 1 - y) * width_ + x]);
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[size_t(height_ - 1 - y) * width_ + x] = PackColor(c);
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != pixels_.size()) {
+        Log::Errorf("Texture2D::SetPixels: ", colors.size(), " colours for ", pixels_.size(), " pixels");
+        return;
+    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[size_t(y) * width_ + x]);
+}
+
+void Texture2D::ReadPixels(Rect src, int dx, int dy) {
+    const Surface* s = nullptr;
+    if (RenderTexture::active) {
+        s = &RenderTexture::active->surface();
+    } else if (auto* rs = RenderService::Find()) {
+        s = &rs->screenSurface();
+    }
+    if (!s || s->width() == 0) {
+        Log::Warning("Texture2D::ReadPixels: nothing has been rendered to read from");
+        return;
+    }
+    int sx0 = int(src.x), sy0 = int(src.y);
+    int w = int(src.width), h = int(src.height);
+    for (int y = 0; y < h; ++y) {
+        int sy = sy0 + y, ty = dy + y;
+        if (sy < 0 || sy >= s->height() || ty < 0 || ty >= height_) continue;
+        for (int x = 0; x < w; ++x) {
+            int sx = sx0 + x, tx = dx + x;
+            if (sx < 0 || sx >= s->width() || tx < 0 || tx >= width_) continue;
+            pixels_[size_t(height_ - 1 - ty) * width_ + tx] =
+                s->pixels()[size_t(s->height() - 1 - sy) * s->width() + sx];
+        }
+    }
+}
+
+Image Texture2D::ToImage() const {
+    Image img;
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(pixels_.size() * 4);
+    std::memcpy(img.rgba.data(), pixels_.data(), img.rgba.size());
+    return img;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return Png::Encode(ToImage()); }
+
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : surface_(std::max(1, width), std::max(1, height)), depthBits_(depthBits) {}
+
+std::vector<uint8_t> RenderTexture::EncodeToPNG() const { return Png::Encode(surface_.ToImage()); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Textures: pictures the renderer samples (generated or read back from a render texture) and
+// render targets a camera draws into.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/image.h"
+#include "engine/core/math.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Clamp, Repeat };
+
+class Texture2D {
+public:
+    Texture2D(int width, int height);
+    explicit Texture2D(const Image& image);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixel access with the origin at the bottom-left.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void SetPixels(const std::vector<Color>& colors);  // bottom row first
+    // Copies `source` (bottom-left origin) of the active render texture to (destX, destY).
+    void ReadPixels(Rect source, int destX, int destY);
+    void Apply() { ++version_; }
+    std::vector<uint8_t> EncodeToPNG() const;
+    Image ToImage() const;
+
+    FilterMode filterMode = FilterMode::Point;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    std::string name;
+
+    // Rows top to bottom, packed as in Surface.
+    const uint32_t* data() const { return pixels_.data(); }
+    uint32_t* mutableData() { return pixels_.data(); }
+    uint64_t version() const { return version_; }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+    uint64_t version_ = 1;
+};
+using Texture2DPtr = std::shared_ptr<Texture2D>;
+
+class RenderTexture {
+public:
+    RenderTexture(int width, int height, int depthBits = 24);
+    int width() const { return surface_.width(); }
+    int height() const { return surface_.height(); }
+    int depth() const { return depthBits_; }
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    // A copy of the current contents.
+    Image ToImage() const { return surface_.ToImage(); }
+    std::vector<uint8_t> EncodeToPNG() const;
+    void Release() {}
+
+    // The render texture ReadPixels copies from (null: the last rendered screen frame).
+    static std::shared_ptr<RenderTexture> active;
+
+private:
+    Surface surface_;
+    int depthBits_;
+};
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/sdk/ad_overlay.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/device/screen.h"
+#include "engine/sdk/overlay_sources.h"
+#include "engine/sdk/sdk_clock.h"
+
+namespace engine::sdk {
+namespace detail {
+namespace {
+constexpr float kCloseSize = 120, kCloseMargin = 40;
+
+struct OpenFullscreenAd {
+    FullscreenSpec spec;
+    double openedAt = 0;
+};
+std::optional<OpenFullscreenAd> g_fullscreen;
+
+void CloseOpenFullscreen() {
+    if (!g_fullscreen) return;
+    auto onClosed = std::move(g_fullscreen->spec.onClosed);
+    g_fullscreen.reset();
+    if (onClosed) onClosed();
+}
+
+void CollectFullscreen(std::vector<OverlayItem>& out) {
+    if (!g_fullscreen) return;
+    OverlayItem item;
+    auto& ad = item.ad;
+    ad.kind = OverlayKind::Fullscreen;
+    ad.sdk = g_fullscreen->spec.sdk;
+    ad.unitId = g_fullscreen->spec.unitId;
+    ad.rect = {0, 0, ScreenWidth(), ScreenHeight()};
+    ad.label = AdOverlay::kTestAdLabel;
+    ad.detail = g_fullscreen->spec.detail;
+    double left = g_fullscreen->spec.closeDelay - (SdkClock::Now() - g_fullscreen->openedAt);
+    ad.countdown = float(std::max(0.0, left));
+    ad.closeButtonShown = ad.countdown <= 0;
+    ad.closeButton = {ScreenWidth() - kCloseMargin - kCloseSize,
+                      ScreenHeight() - kCloseMargin - kCloseSize, kCloseSize, kCloseSize};
+    ad.background = Color(0.1f, 0.1f, 0.12f, 1);
+    item.onTap = [](bool onClose) {
+        if (!g_fullscreen) return;
+        if (onClose) {
+            CloseOpenFullscreen();
+        } else if (g_fullscreen->spec.onClicked) {
+            g_fullscreen->spec.onClicked();
+        }
+    };
+    out.push_back(std::move(item));
+}
+
+std::vector<OverlayItem> CollectAll() {
+    std::vector<OverlayItem> items;
+    CollectHolderViews(items);
+    CollectAdNetworkViews(items);
+    CollectMediationViews(items);
+    CollectFullscreen(items);
+    CollectConsentViews(items);
+    return items;
+}
+}  // namespace
+
+bool OpenFullscreen(FullscreenSpec spec) {
+    if (g_fullscreen) return false;
+    g_fullscreen = OpenFullscreenAd{std::move(spec), SdkClock::Now()};
+    return true;
+}
+
+void ResetOverlay() {
+    g_fullscreen.reset();
+}
+
+float ScreenWidth() {
+    return float(Screen::Width());
+}
+float ScreenHeight() {
+    return float(Screen::Height());
+}
+float Density() {
+    return Screen::Dpi() > 0 ? Screen::Dpi() / 160.0f : 1.0f;
+}
+
+Rect Place(float w, float h, int hAlign, int vAlign) {
+    float x = hAlign < 0 ? 0 : hAlign > 0 ? ScreenWidth() - w : (ScreenWidth() - w) / 2;
+    float y = vAlign < 0 ? 0 : vAlign > 0 ? ScreenHeight() - h : (ScreenHeight() - h) / 2;
+    return {x, y, w, h};
+}
+
+Rect PlaceTopLeftDp(float xDp, float yDp, float w, float h) {
+    return {xDp * Density(), ScreenHeight() - yDp * Density() - h, w, h};
+}
+
+}  // namespace detail
+
+std::vector<VisibleAd> AdOverlay::Visible() {
+    std::vector<VisibleAd> out;
+    for (auto& item : detail::CollectAll())
+        out.push_back(std::move(item.ad));
+    return out;
+}
+
+bool AdOverlay::Tap(Vec2 p) {
+    auto items = detail::CollectAll();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const auto& ad = it->ad;
+        // A full-screen ad or form takes every tap, wherever it lands.
+        bool modal = ad.kind == OverlayKind::Fullscreen || ad.kind == OverlayKind::ConsentForm;
+        if (!modal && !ad.rect.Contains(p)) continue;
+        bool onClose = ad.closeButtonShown && ad.closeButton.Contains(p);
+        if (it->onTap) it->onTap(onClose);
+        return true;
+    }
+    return false;
+}
+
+bool AdOverlay::FullscreenShowing() {
+    return detail::g_fullscreen.has_value();
+}
+
+bool AdOverlay::CloseFullscreen() {
+    if (!detail::g_fullscreen) return false;
+    detail::CloseOpenFullscreen();
+    return true;
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,219 @@
+#include "engine/sdk/analytics.h"
+
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/sdk/call_log.h"
+#include "engine/sdk/sdk.h"
+#include "engine/sdk/sdk_clock.h"
+#include "engine/sdk/settings.h"
+
+namespace engine::sdk {
+namespace {
+constexpr const char* kSdk = "analytics";
+// The service's limits: event and parameter names up to 40 characters, user property names
+// up to 24; letters, digits and underscores, starting with a letter; no reserved prefixes.
+constexpr size_t kMaxEventName = 40, kMaxParamName = 40, kMaxPropertyName = 24;
+constexpr const char* kReservedPrefixes[] = {"firebase_", "google_", "ga_"};
+
+struct State {
+    bool available = false, warnedEarly = false, warnedWrite = false;
+    int checks = 0;
+    std::optional<int> unavailableChecks;
+    std::optional<DependencyStatus> unavailableStatus;
+    std::optional<double> checkLatency;
+    uint64_t seq = 0;
+    std::filesystem::path openPath;
+    std::ofstream out;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+DependencyStatus StatusFromText(const std::string& text) {
+    for (int i = 0; i <= int(DependencyStatus::UnavailableOther); ++i)
+        if (text == DependencyStatusName(DependencyStatus(i))) return DependencyStatus(i);
+    return DependencyStatus::UnavailableOther;
+}
+
+const char* TypeName(const Parameter& p) {
+    switch (p.value.index()) {
+        case 0:
+            return "string";
+        case 1:
+            return "int64";
+        default:
+            return "double";
+    }
+}
+
+void Write(nlohmann::ordered_json line) {
+    auto& s = S();
+    if (!s.available && !s.warnedEarly) {
+        s.warnedEarly = true;
+        Log::Warning("analytics: logging before a dependency check reported the service available");
+    }
+    auto path = Analytics::LogPath();
+    if (s.openPath != path || !s.out.is_open()) {
+        s.out.close();
+        s.out.clear();
+        s.out.open(path, std::ios::app | std::ios::binary);
+        s.openPath = path;
+    }
+    s.out << line.dump() << '\n';
+    s.out.flush();
+    if (!s.out && !s.warnedWrite) {
+        s.warnedWrite = true;
+        Log::Errorf("analytics: cannot write ", path.string());
+    }
+}
+
+nlohmann::ordered_json Line(const char* type, const std::string& name) {
+    nlohmann::ordered_json j;
+    j["seq"] = ++S().seq;
+    j["real"] = SdkClock::Now();
+    j["game"] = Sdk::GameTime();
+    j["type"] = type;
+    j["name"] = name;
+    return j;
+}
+
+void Flag(std::vector<std::string>& problems, const std::string& what, const std::string& name,
+          size_t maxLength) {
+    for (auto& p : Analytics::NameProblems(name, maxLength)) {
+        Log::Warningf("analytics: ", what, " \"", name, "\" would be rejected: ", p);
+        problems.push_back(what + " \"" + name + "\": " + p);
+    }
+}
+}  // namespace
+
+const char* DependencyStatusName(DependencyStatus s) {
+    switch (s) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdateRequired:
+            return "UnavailableUpdateRequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+    CallLog::Record(kSdk, "CheckAndFixDependencies");
+    auto& s = S();
+    int n = s.unavailableChecks ? *s.unavailableChecks
+                                : int(Settings::Number("analytics.unavailable_checks", 0));
+    DependencyStatus bad = s.unavailableStatus
+                               ? *s.unavailableStatus
+                               : StatusFromText(Settings::Text("analytics.unavailable_status"));
+    DependencyStatus result = s.checks++ < n ? bad : DependencyStatus::Available;
+    double latency =
+        s.checkLatency ? *s.checkLatency : Settings::Number("analytics.check_latency", 0);
+    SdkClock::After(latency, [result, onDone] {
+        if (result == DependencyStatus::Available) S().available = true;
+        if (onDone) onDone(result);
+    });
+}
+
+bool Analytics::IsAvailable() {
+    return S().available;
+}
+
+void Analytics::LogEvent(const std::string& name) {
+    LogEvent(name, std::vector<Parameter>{});
+}
+
+void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& params) {
+    std::vector<std::string> args = {name};
+    for (auto& p : params)
+        args.push_back(p.name);
+    CallLog::Record(kSdk, "LogEvent", std::move(args));
+
+    auto line = Line("event", name);
+    std::vector<std::string> problems;
+    Flag(problems, "event name", name, kMaxEventName);
+    auto list = nlohmann::ordered_json::array();
+    for (auto& p : params) {
+        Flag(problems, "parameter name", p.name, kMaxParamName);
+        nlohmann::ordered_json j;
+        j["name"] = p.name;
+        j["type"] = TypeName(p);
+        std::visit([&j](const auto& v) { j["value"] = v; }, p.value);
+        if (auto* d = std::get_if<double>(&p.value); d && !std::isfinite(*d)) {
+            // JSON has no NaN or infinity; say what it was instead of writing null silently.
+            j["value"] = std::isnan(*d) ? "NaN" : (*d > 0 ? "Infinity" : "-Infinity");
+            problems.push_back("parameter \"" + p.name + "\": not a finite number");
+        }
+        list.push_back(std::move(j));
+    }
+    line["params"] = std::move(list);
+    if (!problems.empty()) line["problems"] = problems;
+    Write(std::move(line));
+}
+
+void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+    CallLog::Record(kSdk, "SetUserProperty", {name, value});
+    auto line = Line("user_property", name);
+    line["value"] = value;
+    std::vector<std::string> problems;
+    Flag(problems, "user property name", name, kMaxPropertyName);
+    if (!problems.empty()) line["problems"] = problems;
+    Write(std::move(line));
+}
+
+std::filesystem::path Analytics::LogPath() {
+    return Paths::DataDir() / kLogFile;
+}
+
+std::vector<std::string> Analytics::NameProblems(const std::string& name, size_t maxLength) {
+    std::vector<std::string> out;
+    if (name.empty()) {
+        out.push_back("empty");
+        return out;
+    }
+    if (name.size() > maxLength)
+        out.push_back("longer than " + std::to_string(maxLength) + " characters");
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    bool badChar = false;
+    for (char c : name)
+        if (!(letter(c) || (c >= '0' && c <= '9') || c == '_')) badChar = true;
+    if (badChar) out.push_back("characters other than letters, digits and underscore");
+    if (!letter(name[0])) out.push_back("does not start with a letter");
+    for (const char* prefix : kReservedPrefixes)
+        if (name.rfind(prefix, 0) == 0)
+            out.push_back(std::string("reserved prefix \"") + prefix + "\"");
+    return out;
+}
+
+void Analytics::Reset() {
+    S() = State{};
+}
+
+void AnalyticsScript::SetUnavailableChecks(int n, DependencyStatus status) {
+    S().unavailableChecks = n;
+    S().unavailableStatus = status;
+    S().checks = 0;
+}
+
+void AnalyticsScript::SetCheckLatency(double seconds) {
+    S().checkLatency = seconds;
+}
+
+}  // namespace engine::sdk

@@ -1,0 +1,112 @@
+#include "engine/sdk/native_holder.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/sdk/call_log.h"
+#include "engine/sdk/overlay_sources.h"
+#include "engine/sdk/sdk_clock.h"
+#include "engine/sdk/settings.h"
+
+namespace engine::sdk {
+namespace {
+constexpr const char* kSdk = "native_holder";
+constexpr int kIconSize = 96, kImageWidth = 320, kImageHeight = 180;
+
+struct Script {
+    std::optional<bool> fill, overlay;
+    std::optional<double> latency;
+    unsigned serial = 0;
+};
+Script& Sc() {
+    static Script s;
+    return s;
+}
+
+std::vector<NativeAdHolder*>& Live() {
+    static std::vector<NativeAdHolder*> holders;
+    return holders;
+}
+}  // namespace
+
+NativeAdHolder::NativeAdHolder(Rect rect) : rect_(rect) {
+    Live().push_back(this);
+}
+
+NativeAdHolder::~NativeAdHolder() {
+    std::erase(Live(), this);
+}
+
+void NativeAdHolder::FetchAd() {
+    CallLog::Record(kSdk, "FetchAd", {canvas_ ? "canvas" : "no canvas"});
+    ad_.reset();
+    unsigned token = ++fetchToken_;
+    bool fill = Sc().fill ? *Sc().fill : Settings::Flag("native_holder.fill", true);
+    bool overlay =
+        Sc().overlay ? *Sc().overlay : Settings::Flag("native_holder.overlay_asset", false);
+    double latency = Sc().latency ? *Sc().latency : Settings::Number("native_holder.latency", 0);
+    SdkClock::After(latency, [self = this, weak = std::weak_ptr<int>(alive_), token, fill,
+                              overlay] {
+        if (!weak.lock() || self->fetchToken_ != token) return;
+        if (!self->canvas_) {
+            Log::Warning("native holder: an ad arrived for a holder without a canvas; dropped");
+            self->OnAdFailed.Invoke("no canvas");
+            return;
+        }
+        if (!fill) {
+            self->OnAdFailed.Invoke("no fill");
+            return;
+        }
+        auto ad = std::make_unique<HolderAd>();
+        unsigned serial = ++Sc().serial;
+        ad->headline = Settings::Text("native_holder.headline", "Test native ad");
+        ad->callToAction = Settings::Text("native_holder.call_to_action", "Open");
+        ad->advertiser = Settings::Text("native_holder.advertiser", "Test advertiser");
+        ad->icon = std::make_shared<const Image>(GenerateIcon(kIconSize, serial + 100));
+        ad->image =
+            std::make_shared<const Image>(GeneratePicture(kImageWidth, kImageHeight, serial + 100));
+        ad->hasOverlayAsset = overlay;
+        self->ad_ = std::move(ad);
+        self->OnAdLoaded.Invoke();
+        self->OnOverlayAsset.Invoke(overlay);
+    });
+}
+
+void NativeAdHolder::Clicked() {
+    CallLog::Record(kSdk, "Click");
+    SdkClock::Post([self = this, weak = std::weak_ptr<int>(alive_)] {
+        if (weak.lock()) self->OnAdClicked.Invoke();
+    });
+}
+
+void NativeHolderScript::SetFill(bool fill) {
+    Sc().fill = fill;
+}
+void NativeHolderScript::SetLatency(double seconds) {
+    Sc().latency = seconds;
+}
+void NativeHolderScript::SetOverlayAsset(bool hasOverlayAsset) {
+    Sc().overlay = hasOverlayAsset;
+}
+void NativeHolderScript::Reset() {
+    Sc() = Script{};
+}
+
+void detail::CollectHolderViews(std::vector<OverlayItem>& out) {
+    for (NativeAdHolder* h : Live()) {
+        if (!h->Drawn()) continue;
+        OverlayItem item;
+        item.ad.kind = OverlayKind::NativeCard;
+        item.ad.sdk = kSdk;
+        item.ad.rect = h->GetRect();
+        item.ad.label = h->Ad()->headline;
+        item.ad.detail = h->Ad()->callToAction;
+        item.ad.icon = h->Ad()->icon;
+        item.onTap = [h](bool) { h->Clicked(); };
+        out.push_back(std::move(item));
+    }
+}
+
+}  // namespace engine::sdk

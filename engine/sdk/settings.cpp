@@ -1,0 +1,103 @@
+#include "engine/sdk/settings.h"
+
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/sdk/json_files.h"
+
+namespace engine::sdk {
+namespace {
+std::optional<nlohmann::json> g_root;
+std::optional<SdkIds> g_ids;
+std::set<std::string, std::less<>> g_warned;
+
+const nlohmann::json& Null() {
+    static const nlohmann::json null;
+    return null;
+}
+
+void WarnType(std::string_view path, const char* want) {
+    if (!g_warned.emplace(path).second) return;
+    Log::Warningf("sdk settings: ", path, " should be ", want, "; using the built-in fallback");
+}
+}  // namespace
+
+const nlohmann::json& Settings::Root() {
+    if (!g_root) {
+        g_root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
+                                 "sdk settings");
+    }
+    return *g_root;
+}
+
+const nlohmann::json& Settings::At(std::string_view path) {
+    const nlohmann::json* node = &Root();
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t dot = path.find('.', start);
+        std::string key(
+            path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
+        if (!node->is_object()) return Null();
+        auto it = node->find(key);
+        if (it == node->end()) return Null();
+        node = &*it;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return *node;
+}
+
+bool Settings::Flag(std::string_view path, bool fallback) {
+    const auto& v = At(path);
+    if (v.is_null()) return fallback;
+    if (v.is_boolean()) return v.get<bool>();
+    WarnType(path, "true or false");
+    return fallback;
+}
+
+double Settings::Number(std::string_view path, double fallback) {
+    const auto& v = At(path);
+    if (v.is_null()) return fallback;
+    if (v.is_number() && std::isfinite(v.get<double>())) return v.get<double>();
+    WarnType(path, "a number");
+    return fallback;
+}
+
+std::string Settings::Text(std::string_view path, const std::string& fallback) {
+    const auto& v = At(path);
+    if (v.is_null()) return fallback;
+    if (v.is_string()) return v.get<std::string>();
+    WarnType(path, "a text");
+    return fallback;
+}
+
+const SdkIds& Settings::Ids() {
+    if (!g_ids) {
+        SdkIds ids;
+        ids.mediationSdkKey = Text("mediation.sdk_key");
+        ids.mediationInterstitialUnit = Text("mediation.interstitial.unit_id");
+        ids.mediationRewardedUnit = Text("mediation.rewarded.unit_id");
+        ids.mediationBannerUnit = Text("mediation.banner.unit_id");
+        ids.adNetworkAppId = Text("ad_network.app_id");
+        ids.adNetworkTestDeviceHash = Text("ad_network.test_device_hash");
+        ids.adNetworkInterstitialUnit = Text("ad_network.interstitial.unit_id");
+        ids.adNetworkSampleRewardedUnit = Text("ad_network.rewarded.sample_unit_id");
+        ids.adNetworkSampleBannerUnit = Text("ad_network.banner.sample_unit_id");
+        ids.attributionDevKey = Text("attribution.dev_key");
+        ids.attributionAppId = Text("attribution.app_id");
+        ids.socialAppId = Text("social.app_id");
+        g_ids = std::move(ids);
+    }
+    return *g_ids;
+}
+
+void Settings::Reload() {
+    g_root.reset();
+    g_ids.reset();
+    g_warned.clear();
+}
+
+}  // namespace engine::sdk

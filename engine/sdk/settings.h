@@ -1,0 +1,46 @@
+#pragma once
+// The stand-ins' settings: shipped defaults in config/sdk.json, overlaid key by key by
+// "sdk.json" in the user data folder. Keys, unit ids and the simulated behaviour (fill,
+// latency, failures) live there, never in code. Loaded on first use.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::sdk {
+
+// The keys and ids the game passes to the SDKs.
+struct SdkIds {
+    std::string mediationSdkKey;
+    std::string mediationInterstitialUnit;
+    std::string mediationRewardedUnit;
+    std::string mediationBannerUnit;
+    std::string adNetworkAppId;
+    std::string adNetworkTestDeviceHash;
+    std::string adNetworkInterstitialUnit;  // used until remote configuration names one
+    std::string adNetworkSampleRewardedUnit;
+    std::string adNetworkSampleBannerUnit;
+    std::string attributionDevKey;
+    std::string attributionAppId;
+    std::string socialAppId;
+};
+
+class Settings {
+  public:
+    static constexpr const char* kFileName = "sdk.json";
+
+    static const nlohmann::json& Root();
+    static const SdkIds& Ids();
+    // Forgets the loaded settings; the next read loads the files again.
+    static void Reload();
+
+    // Typed reads by dotted path ("mediation.interstitial.fill"). A missing key gives the
+    // fallback quietly; a value of the wrong type gives it with one log line per key.
+    static bool Flag(std::string_view path, bool fallback);
+    static double Number(std::string_view path, double fallback);
+    static std::string Text(std::string_view path, const std::string& fallback = "");
+    // The raw value at a path, or null.
+    static const nlohmann::json& At(std::string_view path);
+};
+
+}  // namespace engine::sdk

@@ -1,0 +1,233 @@
+#include "engine/storage/save_database.h"
+
+#include <sqlite3.h>
+
+#include <type_traits>
+
+namespace engine {
+namespace {
+
+// Table names cannot be bound, so each table has its own fixed statements.
+struct TableSql {
+    const char* create;
+    const char* put;
+    const char* erase;
+    const char* eraseAll;
+    const char* readAll;
+};
+
+constexpr TableSql kPrefsSql{
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+    "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "SELECT key, type, value FROM prefs",
+};
+
+constexpr TableSql kSaveSql{
+    "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+    "INSERT OR REPLACE INTO save (key, type, value) VALUES (?1, ?2, ?3)",
+    "DELETE FROM save WHERE key = ?1",
+    "DELETE FROM save",
+    "SELECT key, type, value FROM save",
+};
+
+// Stale readers of another process get this long before a write gives up.
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string ColumnText(sqlite3_stmt* stmt, int col) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+    int n = sqlite3_column_bytes(stmt, col);
+    return p ? std::string(p, size_t(n)) : std::string();
+}
+
+// The integrity report runs over many lines; the log wants one short one.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    constexpr size_t kMax = 160;
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
+int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+}  // namespace
+
+std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& path,
+                                                 DatabaseError& error) {
+    std::unique_ptr<SaveDatabase> d(new SaveDatabase);
+    int rc =
+        sqlite3_open_v2(path.string().c_str(), &d->db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        error = d->LastError(rc);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
+    // Until the file has proved readable, closing it must not write to it or its WAL.
+    sqlite3_db_config(d->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // Reads only, so a bad file is still as it was when it is moved aside. Garbage fails here,
+    // and so does a damaged page in a part of the file the first reads would never touch.
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(d->db_, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) {
+        error = d->LastError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    std::string check = ColumnText(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (check != "ok") {
+        error = {SQLITE_CORRUPT, "integrity check failed: " + OneLine(check)};
+        return nullptr;
+    }
+
+    rc = sqlite3_prepare_v2(d->db_, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) {
+        error = d->LastError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    std::string mode = ColumnText(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (mode != "wal") {
+        error = {SQLITE_CANTOPEN, "the save file cannot use a write-ahead log (mode " + mode + ")"};
+        return nullptr;
+    }
+    // In WAL mode NORMAL keeps every commit across a crash or kill of the process.
+    rc = sqlite3_exec(d->db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = d->LastError(rc);
+        return nullptr;
+    }
+
+    for (const TableSql* sql : {&kPrefsSql, &kSaveSql}) {
+        rc = sqlite3_exec(d->db_, sql->create, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            error = d->LastError(rc);
+            return nullptr;
+        }
+    }
+    if (!d->Prepare(error)) return nullptr;
+    sqlite3_db_config(d->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return d;
+}
+
+SaveDatabase::~SaveDatabase() {
+    for (Statements* s : {&prefs_, &save_}) {
+        sqlite3_finalize(s->put);
+        sqlite3_finalize(s->erase);
+        sqlite3_finalize(s->eraseAll);
+        sqlite3_finalize(s->readAll);
+    }
+    sqlite3_close_v2(db_);
+}
+
+bool SaveDatabase::Prepare(DatabaseError& error) {
+    auto prep = [&](const char* sql, sqlite3_stmt** out) {
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        if (rc != SQLITE_OK) error = LastError(rc);
+        return rc == SQLITE_OK;
+    };
+    for (auto [sql, s] : {std::pair{&kPrefsSql, &prefs_}, std::pair{&kSaveSql, &save_}}) {
+        if (!prep(sql->put, &s->put) || !prep(sql->erase, &s->erase) ||
+            !prep(sql->eraseAll, &s->eraseAll) || !prep(sql->readAll, &s->readAll))
+            return false;
+    }
+    return true;
+}
+
+bool SaveDatabase::ReadAll(StorageTable table, Rows& out, DatabaseError& error) {
+    sqlite3_stmt* stmt = Of(table).readAll;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        StoredValue v;
+        v.type = ColumnText(stmt, 1);
+        switch (sqlite3_column_type(stmt, 2)) {
+            case SQLITE_INTEGER:
+                v.data = int64_t(sqlite3_column_int64(stmt, 2));
+                break;
+            case SQLITE_FLOAT:
+                v.data = sqlite3_column_double(stmt, 2);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB:
+                v.data = ColumnText(stmt, 2);
+                break;
+            default:
+                break;
+        }
+        out[ColumnText(stmt, 0)] = std::move(v);
+    }
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+        error = LastError(rc);
+        return false;
+    }
+    return true;
+}
+
+bool SaveDatabase::Put(StorageTable table, const std::string& key, const StoredValue& value,
+                       DatabaseError& error) {
+    sqlite3_stmt* stmt = Of(table).put;
+    BindText(stmt, 1, key);
+    BindText(stmt, 2, value.type);
+    std::visit(
+        [&](const auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, int64_t>) {
+                sqlite3_bind_int64(stmt, 3, x);
+            } else if constexpr (std::is_same_v<X, double>) {
+                sqlite3_bind_double(stmt, 3, x);
+            } else if constexpr (std::is_same_v<X, std::string>) {
+                BindText(stmt, 3, x);
+            } else {
+                sqlite3_bind_null(stmt, 3);
+            }
+        },
+        value.data);
+    return StepDone(stmt, error);
+}
+
+bool SaveDatabase::Erase(StorageTable table, const std::string& key, DatabaseError& error) {
+    sqlite3_stmt* stmt = Of(table).erase;
+    BindText(stmt, 1, key);
+    return StepDone(stmt, error);
+}
+
+bool SaveDatabase::EraseAll(StorageTable table, DatabaseError& error) {
+    return StepDone(Of(table).eraseAll, error);
+}
+
+bool SaveDatabase::IsDamaged(const DatabaseError& error) {
+    switch (error.code) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // at open: tables of another shape than ours
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SaveDatabase::StepDone(sqlite3_stmt* stmt, DatabaseError& error) {
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) error = LastError(rc);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+DatabaseError SaveDatabase::LastError(int code) const {
+    return {code & 0xff, sqlite3_errmsg(db_)};
+}
+
+}  // namespace engine

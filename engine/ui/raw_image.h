@@ -1,0 +1,29 @@
+#pragma once
+// An interface picture straight from a texture (or a render texture) with a UV rectangle.
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+class RawImage : public Graphic {
+public:
+    Texture2DPtr texture() const { return texture_; }
+    void SetTexture(Texture2DPtr t) { texture_ = std::move(t); }
+    // A render texture shown as it is when drawn (a camera's target).
+    RenderTexturePtr renderTexture() const { return renderTexture_; }
+    void SetRenderTexture(RenderTexturePtr t) { renderTexture_ = std::move(t); }
+    Rect uvRect() const { return uvRect_; }
+    void SetUvRect(Rect r) { uvRect_ = r; }
+    void SetNativeSize();
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    void DrawGraphic(RenderContext& ctx, float alpha) override;
+
+private:
+    Texture2DPtr texture_;
+    RenderTexturePtr renderTexture_;
+    Texture2DPtr rtCopy_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,233 @@
+// The facade's side of the mediation SDK: start-up, format handlers, loads and retries.
+#include <algorithm>
+
+#include "engine/device/screen.h"
+#include "engine/sdk/attribution.h"
+#include "engine/sdk/settings.h"
+#include "engine/storage/save_store.h"
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+#include "services/apps_flyer_manager.h"
+
+using engine::Log;
+using engine::SaveStore;
+using Mediation = engine::sdk::Mediation;
+
+namespace {
+constexpr const char* kMaxInitialized = "MAX SDK Initialized";
+constexpr const char* kLoadFullAds = "Load Full Ads";
+constexpr const char* kLoadFullAdsReady = "Load Full Ads - AdsIsReady - Not Load";
+constexpr const char* kRewardedLoaded = "Rewarded ad loaded";
+constexpr const char* kRewardedClicked = "Rewarded ad clicked";
+constexpr float kFormatStartDelay = 0.5f;
+constexpr float kReloadDelay = 0.5f;
+constexpr int kMaxRetryExponent = 6;
+
+// Subscribes a handler for the facade's lifetime; the handler sees the facade or nothing.
+template <class E, class F>
+void Subscribe(AdsManager* self, E& event, std::vector<std::function<void()>>& unsubscribe, F fn) {
+    engine::Ref<AdsManager> ref(self);
+    int token = event.Add([ref, fn](const auto&... args) {
+        if (AdsManager* a = ref.get()) fn(*a, args...);
+    });
+    unsubscribe.push_back([&event, token] { event.Remove(token); });
+}
+}  // namespace
+
+void AdsManager::Awake() {
+    instance_ = this;
+    Subscribe(this, Mediation::OnSdkInitialized(), unsubscribe_,
+              [](AdsManager& a, const Mediation::SdkConfiguration&) { a.OnSdkInitialized(); });
+    Mediation::SetUserId(engine::sdk::Attribution::DeviceId());
+    Mediation::SetSdkKey(engine::sdk::Settings::Ids().mediationSdkKey);
+}
+
+void AdsManager::Start() {
+    _timeCloseAds = -999;
+    SaveStore::Save<int>(kCountOpenGame, SaveStore::Load<int>(kCountOpenGame, 0) + 1);
+    _isCanShowAOAWhenBackToGame = true;
+    if (onLoadAppOpen) onLoadAppOpen();
+}
+
+void AdsManager::OnDestroy() {
+    for (auto& off : unsubscribe_)
+        off();
+    unsubscribe_.clear();
+    if (instance_.get() == this) instance_.reset();
+}
+
+void AdsManager::Init() {
+    initRequested_ = true;
+    Mediation::InitializeSdk();
+}
+
+void AdsManager::TryToReInit() {
+    // Only once the ads start-up has allowed the SDK (consent settled); never before.
+    if (!initRequested_) return;
+    if (CheckInternet() && !Mediation::IsInitialized()) Mediation::InitializeSdk();
+}
+
+void AdsManager::OnSdkInitialized() {
+    Log::Info(kMaxInitialized);
+    // The SDK may report its start more than once; handlers and formats start once.
+    if (formatsStarted_) return;
+    formatsStarted_ = true;
+    if (AppsFlyerManager* af = AppsFlyerManager::Instance()) af->Init();
+    RegisterHandlers();
+    if (HasFlag(_typeAds, TypeAds::Inters)) StartInterstitial();
+    if (HasFlag(_typeAds, TypeAds::Rewarded)) StartRewarded();
+    if (HasFlag(_typeAds, TypeAds::Banner)) StartBanner();
+    if (HasFlag(_typeAds, TypeAds::Mrec)) StartMrec();
+}
+
+void AdsManager::RegisterHandlers() {
+    auto revenue = [](AdsManager&, const std::string& unit, const Mediation::AdInfo& info) {
+        AnalyticsManager::LogMaxAdRevenue(unit, info);
+    };
+    Subscribe(this, Mediation::InterstitialEvents().OnAdRevenuePaid, unsubscribe_, revenue);
+    Subscribe(this, Mediation::RewardedEvents().OnAdRevenuePaid, unsubscribe_, revenue);
+    Subscribe(this, Mediation::BannerEvents().OnAdRevenuePaid, unsubscribe_, revenue);
+    Subscribe(this, Mediation::MRecEvents().OnAdRevenuePaid, unsubscribe_, revenue);
+}
+
+// ---- interstitial ----
+
+void AdsManager::StartInterstitial() {
+    auto& ev = Mediation::InterstitialEvents();
+    Subscribe(this, ev.OnAdLoaded, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a._interstitialRetryAttempt = 0;
+              });
+    Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
+                  a.ScheduleRetry(a._interstitialRetryAttempt, "LoadInterstitial",
+                                  &AdsManager::LoadInterstitial);
+              });
+    Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a.Funnel("inters_displayed", a._intersPlacement);
+              });
+    Subscribe(this, ev.OnAdDisplayFailed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
+                 const Mediation::AdInfo&) {
+                  a._isCanShowAOAWhenBackToGame = true;
+                  a.RunCallBackInters();
+                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
+              });
+    Subscribe(this, ev.OnAdClicked, unsubscribe_,
+              [](AdsManager&, const std::string&, const Mediation::AdInfo&) {});
+    Subscribe(this, ev.OnAdHidden, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a.ShowNativeFull();
+                  a._timeCloseAds = engine::Time::unscaledTime();
+                  a._isCanShowAOAWhenBackToGame = true;
+                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
+              });
+    LoadInterstitial();
+}
+
+void AdsManager::LoadInterstitial() {
+    Log::Info(kLoadFullAds);
+    if (!Mediation::IsInitialized()) return;
+    if (Mediation::IsInterstitialReady(InterstitialUnit())) {
+        Log::Info(kLoadFullAdsReady);
+        return;
+    }
+    Mediation::LoadInterstitial(InterstitialUnit());
+}
+
+// ---- rewarded ----
+
+void AdsManager::StartRewarded() {
+    auto& ev = Mediation::RewardedEvents();
+    Subscribe(this, ev.OnAdLoaded, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a._rewardedRetryAttempt = 0;
+                  Log::Info(kRewardedLoaded);
+              });
+    Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
+                  a.ScheduleRetry(a._rewardedRetryAttempt, "LoadRewardedAd",
+                                  &AdsManager::LoadRewardedAd);
+              });
+    Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a.Funnel("rewarded_ad_displayed", a._rewardPlacement);
+              });
+    Subscribe(this, ev.OnAdDisplayFailed, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
+                 const Mediation::AdInfo&) {
+                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
+                  a._isCanShowAOAWhenBackToGame = true;
+                  a.EndReward(false);
+              });
+    Subscribe(this, ev.OnAdClicked, unsubscribe_,
+              [](AdsManager&, const std::string&, const Mediation::AdInfo&) {
+                  Log::Info(kRewardedClicked);
+              });
+    Subscribe(
+        this, ev.OnAdReceivedReward, unsubscribe_,
+        [](AdsManager& a, const std::string&, const Mediation::Reward&, const Mediation::AdInfo&) {
+            // One reward per video, however often the SDK reports it.
+            auto cb = std::move(a._callBackReward);
+            a._callBackReward = nullptr;
+            if (cb) {
+                a.rewardGranted_ = true;
+                cb();
+            }
+            a._isCanShowAOAWhenBackToGame = true;
+            a.Funnel("rewarded_ad_completed", a._rewardPlacement);
+        });
+    Subscribe(this, ev.OnAdHidden, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a._timeCloseAds = engine::Time::unscaledTime();
+                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
+                  a._isCanShowAOAWhenBackToGame = true;
+                  a.EndReward(a.rewardGranted_);
+              });
+    Invoke("LoadRewardedAd", kFormatStartDelay, [this] { LoadRewardedAd(); });
+}
+
+void AdsManager::LoadRewardedAd() {
+    if (Mediation::IsInitialized()) Mediation::LoadRewardedAd(RewardedUnit());
+}
+
+void AdsManager::ScheduleRetry(int& attempt, const char* name, void (AdsManager::*load)()) {
+    attempt += 1;
+    float delay = float(1 << std::min(kMaxRetryExponent, attempt));
+    Invoke(name, delay, [this, load] { (this->*load)(); });
+}
+
+// ---- banner and MREC ----
+
+void AdsManager::StartBanner() {
+    // Banner events need no handling here beyond revenue.
+    Invoke("CreateBanner", kFormatStartDelay, [this] { CreateBanner(); });
+}
+
+void AdsManager::CreateBanner() {
+    const std::string unit = BannerUnit();
+    Mediation::CreateBanner(unit, _defaultBannerPosition);
+    Mediation::SetBannerExtraParameter(unit, "adaptive_banner", "false");
+    Mediation::SetBannerBackgroundColor(unit, engine::Color::White());
+    // The SDK takes the width in density-independent units.
+    float density = Mediation::GetScreenDensity();
+    Mediation::SetBannerWidth(unit, float(engine::Screen::Width()) / (density > 0 ? density : 1));
+    if (_isShowBannerOnLoad) ShowBanner(_defaultBannerPosition);
+}
+
+void AdsManager::StartMrec() {
+    Subscribe(this, Mediation::MRecEvents().OnAdLoaded, unsubscribe_,
+              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                  a._isMrecLoaded = true;
+              });
+    Invoke("CreateMRec", kFormatStartDelay, [this] { CreateMrec(); });
+}
+
+void AdsManager::CreateMrec() {
+    Mediation::CreateMRec(MrecUnit(), _defaultMRECPosition);
+}
+
+void AdsManager::LoadMREC() {
+    CreateMrec();
+}

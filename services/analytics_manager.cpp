@@ -1,0 +1,265 @@
+#include "services/analytics_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/attribution.h"
+#include "engine/storage/save_store.h"
+#include "services/firebase_manager.h"
+
+using engine::Log;
+using engine::SaveStore;
+namespace sdk = engine::sdk;
+using Params = std::vector<sdk::Parameter>;
+
+namespace {
+constexpr const char* kUserPropertiesLog = "SetUserproperties:";
+constexpr const char* kAdImpression = "ad_impression";
+constexpr const char* kAdRevenueSdk = "ad_revenue_sdk";
+constexpr const char* kAdImpressionAdmob = "ad_impression_admob";
+constexpr const char* kCheckPoint = "check_point";
+constexpr const char* kUsd = "USD";
+constexpr const char* kPlacement = "placement";
+constexpr const char* kError = "error";
+
+template <class F>
+void Guarded(const std::string& what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Errorf("Analytics: ", what, " failed: ", e.what());
+    } catch (...) {
+        Log::Errorf("Analytics: ", what, " failed");
+    }
+}
+
+// Without the services object there is no sink; say so instead of sending.
+bool HasSink(const std::string& what) {
+    if (AnalyticsManager::Instance()) return true;
+    Log::Infof("Analytics: no AnalyticsManager, not sent: ", what);
+    return false;
+}
+
+void Send(const std::string& name, const Params& params) {
+    if (!HasSink(name)) return;
+    Guarded(name, [&] { sdk::Analytics::LogEvent(name, params); });
+}
+
+// Days since the epoch in the current local offset, so a saved time compares by calendar day.
+int64_t LocalDay(const engine::DateTime& t, const engine::DateTime& now) {
+    return engine::DateTime{t.unixMs, now.offsetMinutes}.DayNumber();
+}
+}  // namespace
+
+void AnalyticsManager::Awake() {
+    instance_ = this;
+}
+
+void AnalyticsManager::OnEnable() {
+    engine::Ref<AnalyticsManager> self(this);
+    initToken_ = FirebaseManager::OnInitDone().Add([self] {
+        if (AnalyticsManager* a = self.get()) a->SetUserPropertiesFromRecords();
+    });
+}
+
+void AnalyticsManager::OnDisable() {
+    FirebaseManager::OnInitDone().Remove(initToken_);
+    initToken_ = 0;
+}
+
+void AnalyticsManager::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void AnalyticsManager::LogEvent(const std::string& eventName) {
+    Send(eventName, {});
+}
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                const std::string& paramValue) {
+    Send(eventName, {{paramName, paramValue}});
+}
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                const char* paramValue) {
+    Send(eventName, {{paramName, std::string(paramValue ? paramValue : "")}});
+}
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                int paramValue) {
+    Send(eventName, {{paramName, paramValue}});
+}
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                int64_t paramValue) {
+    Send(eventName, {{paramName, paramValue}});
+}
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                double paramValue) {
+    Send(eventName, {{paramName, paramValue}});
+}
+
+void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::string& placement,
+                                   const std::string& error) {
+    if (!placement.empty()) {
+        Send(eventName, {{kPlacement, placement}, {kError, error}});
+    } else if (error.empty()) {
+        Send(eventName, {{kPlacement, ""}});
+    } else {
+        // An error is worth keeping even without a placement.
+        Send(eventName, {{kPlacement, ""}, {kError, error}});
+    }
+}
+
+void AnalyticsManager::SetUserproperties(const std::string& nameP, const std::string& valP) {
+    Log::Info(kUserPropertiesLog + nameP + "-" + valP);
+    if (!HasSink("user property " + nameP)) return;
+    Guarded("user property " + nameP, [&] { sdk::Analytics::SetUserProperty(nameP, valP); });
+}
+
+void AnalyticsManager::LogLevelStartEvent(int level) {
+    Send(AnalyticsEvent::LEVEL_START, {{"level", level}});
+}
+void AnalyticsManager::LogLevelStartNoParamEvent() {
+    Send(AnalyticsEvent::LEVEL_START, {});
+}
+void AnalyticsManager::LogLevelCompleteEvent(int level) {
+    Send(AnalyticsEvent::LEVEL_COMPLETE, {{"level", level}});
+}
+void AnalyticsManager::LogLevelCompleteNoParamEvent() {
+    Send(AnalyticsEvent::LEVEL_COMPLETE, {});
+}
+void AnalyticsManager::LogLevelFailEvent(int level, int failCount) {
+    Send(AnalyticsEvent::LEVEL_FAIL, {{"level", level}, {"failcount", failCount}});
+}
+void AnalyticsManager::LogLevelFailNoParamEvent() {
+    Send(AnalyticsEvent::LEVEL_FAIL, {});
+}
+void AnalyticsManager::LogEarnVirtualCurrencyEvent(const std::string& virtualCurrencyName,
+                                                   int64_t value, const std::string& source) {
+    Send(AnalyticsEvent::EARN_VIRTUAL_CURRENCY,
+         {{"virtualCurrencyName", virtualCurrencyName}, {"value", value}, {"source", source}});
+}
+void AnalyticsManager::LogSpendVirtualCurrencyEvent(const std::string& virtualCurrencyName,
+                                                    int64_t value, const std::string& item_name) {
+    Send(
+        AnalyticsEvent::SPEND_VIRTUAL_CURRENCY,
+        {{"virtualCurrencyName", virtualCurrencyName}, {"value", value}, {"item_name", item_name}});
+}
+void AnalyticsManager::LogEventCheckPoint(int checkPoint) {
+    Send(kCheckPoint + std::to_string(checkPoint), {});
+}
+
+std::string AnalyticsManager::RevenueText(double value) {
+    if (!std::isfinite(value)) value = 0;
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+void AnalyticsManager::LogMaxAdRevenue(const std::string& adUnitId,
+                                       const sdk::Mediation::AdInfo& adInfo) {
+    const double revenue = adInfo.revenue;
+    Send(kAdImpression, {{"ad_platform", "AppLovin"},
+                         {"ad_source", adInfo.networkName},
+                         {"ad_unit_name", adInfo.adUnitIdentifier},
+                         {"ad_format", adInfo.adFormat},
+                         {kPlacement, adInfo.placement},
+                         {"value", revenue},
+                         {"currency", kUsd}});
+    if (!HasSink("attribution revenue")) return;
+    Guarded("attribution revenue", [&] {
+        sdk::StringMap values = {{"ad_platform", "AppLovin"},
+                                 {"ad_source", adInfo.networkName},
+                                 {"ad_unit_name", adInfo.adUnitIdentifier},
+                                 {"ad_format", adInfo.adFormat},
+                                 {kPlacement, adInfo.placement},
+                                 {"value", RevenueText(revenue)},
+                                 {"currency", kUsd}};
+        sdk::Attribution::AdRevenueData data;
+        data.monetizationNetwork = adInfo.networkName;
+        data.mediationNetwork = sdk::Attribution::MediationNetwork::ApplovinMax;
+        data.currencyIso4217Code = kUsd;
+        data.eventRevenue = revenue;
+        sdk::Attribution::LogAdRevenue(data, values);
+    });
+}
+
+void AnalyticsManager::LogAdImpressionAdmob(const std::string& adFormat,
+                                            const sdk::AdValue& adValue,
+                                            const sdk::ResponseInfo* responseInfo) {
+    // Micros in double precision: a float loses cents on large values.
+    const double value = double(adValue.valueMicros) / 1000000.0;
+    const std::string precision = sdk::AdValue::PrecisionName(adValue.precision);
+    const std::string currency = adValue.currencyCode;
+    std::string sourceId, sourceName;
+    if (responseInfo && responseInfo->loadedAdapterResponseInfo) {
+        sourceId = responseInfo->loadedAdapterResponseInfo->adSourceId;
+        sourceName = responseInfo->loadedAdapterResponseInfo->adSourceName;
+    }
+    Send(kAdImpression, {{"ad_platform", "Admob"},
+                         {"ad_source_id", sourceId},
+                         {"ad_source_name", sourceName},
+                         {"value", value},
+                         {"precision", precision},
+                         {"currency", currency}});
+    if (!HasSink("attribution revenue")) return;
+    Guarded("attribution revenue", [&] {
+        sdk::StringMap values = {{"ad_platform", "Admob"},       {"ad_source_id", sourceId},
+                                 {"ad_source_name", sourceName}, {"value", RevenueText(value)},
+                                 {"precision", precision},       {"currency", currency}};
+        sdk::Attribution::AdRevenueData data;
+        data.monetizationNetwork = "Admob";
+        data.mediationNetwork = sdk::Attribution::MediationNetwork::GoogleAdMob;
+        // The paid value's own currency; "USD" only when the network gives none.
+        data.currencyIso4217Code = currency.empty() ? kUsd : currency;
+        data.eventRevenue = value;
+        sdk::Attribution::LogAdRevenue(data, values);
+    });
+}
+
+void AnalyticsManager::LogAdRevenue(const std::string& adFormat, double value,
+                                    const std::string& network) {
+    Send(kAdRevenueSdk, {{sdk::Analytics::kParameterValue, value},
+                         {sdk::Analytics::kParameterCurrency, kUsd},
+                         {"ad_format", adFormat},
+                         {"level", ""},
+                         {"play_mode", ""},
+                         {"ad_network", network}});
+}
+
+void AnalyticsManager::LogAdImpressionNativeAdmob(const sdk::AdValue& adValue) {
+    const double value = double(adValue.valueMicros) / 1000000.0;
+    Send(kAdImpressionAdmob, {{"ad_platform", "Admob"},
+                              {"value", value},
+                              {"precision", sdk::AdValue::PrecisionName(adValue.precision)},
+                              {"currency", adValue.currencyCode},
+                              {"ad_format", "native"},
+                              {sdk::Analytics::kParameterLevel, ""},
+                              {"play_mode", ""}});
+    LogAdRevenue("native", value, "");
+}
+
+void AnalyticsManager::SetUserPropertiesFromRecords() {
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime last = SaveStore::Load<engine::DateTime>(kLastTimePlay, now);
+    SaveStore::Save<engine::DateTime>(kLastTimePlay, now);
+    // The first start is recorded once, so the retention day can be told later.
+    if (!SaveStore::KeyExists(kFirstTimePlay))
+        SaveStore::Save<engine::DateTime>(kFirstTimePlay, now);
+    const engine::DateTime first = SaveStore::Load<engine::DateTime>(kFirstTimePlay, now);
+
+    // A new play day is a new calendar day, not a different day of the month.
+    int days = SaveStore::Load<int>(kDaysPlayed, 1);
+    if (LocalDay(last, now) != LocalDay(now, now)) {
+        days += 1;
+        SaveStore::Save<int>(kDaysPlayed, days);
+    }
+    int64_t retent = 0;
+    if (LocalDay(first, now) != LocalDay(now, now))
+        retent = int64_t(std::floor(now.SecondsSince(first) / 86400.0));
+    const int level = SaveStore::Load<int>(kHighLevel, 0) + 1;
+
+    SetUserproperties("level", std::to_string(level));
+    SetUserproperties("retent_type", std::to_string(retent));
+    SetUserproperties("days_played", std::to_string(days));
+}

@@ -1,0 +1,84 @@
+// The mini-games' input gate and its order of tests.
+#include "engine/tween/dotween.h"
+#include "game_fixture.h"
+
+using namespace engine;
+
+namespace {
+class InputGateTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        BuildGame({{TypeMiniGame::Lv1}});
+        PlayCore();
+        Seconds(0.6f);
+        ASSERT_TRUE(level()->isGameAppeared);
+    }
+};
+}  // namespace
+
+TEST_F(InputGateTest, EachClosedConditionShutsTheGate) {
+    struct Case {
+        const char* name;
+        std::function<void(GameFixture&)> set;
+    };
+    std::vector<Case> cases = {
+        {"open", [](GameFixture&) {}},
+        {"leaving", [](GameFixture&) { GlobalConfig::Ins()->isOutingGame = true; }},
+        {"paused", [](GameFixture&) { GlobalConfig::Ins()->isPauseGame = true; }},
+        {"settings", [](GameFixture&) { GlobalConfig::Ins()->isOpenSetting = true; }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(*this);
+        bool expected = std::string(c.name) != "open";
+        EXPECT_EQ(game()->GameNotReady(), expected);
+        EXPECT_EQ(game()->GameNotReadyNotOverLayUI(), expected);
+        GlobalConfig::Ins()->isOutingGame = GlobalConfig::Ins()->isPauseGame = GlobalConfig::Ins()->isOpenSetting = false;
+    }
+    level()->isGameDone = true;
+    EXPECT_TRUE(game()->GameNotReady());
+    level()->isGameDone = false;
+    level()->isGameAppeared = false;
+    EXPECT_TRUE(game()->GameNotReady());
+    level()->isGameAppeared = true;
+    level()->isGameRun = false;
+    EXPECT_TRUE(game()->GameNotReady());
+}
+
+TEST_F(InputGateTest, LeavingKillsTheControllersOwnTweensOnly) {
+    Tween own = DOMoveX(game()->transform(), 5, 2);
+    auto* other = GameObject::Create("Other");
+    Tween theirs = DOMoveX(other->transform(), 5, 2);
+    GlobalConfig::Ins()->isOutingGame = true;
+    EXPECT_TRUE(game()->GameNotReady());
+    EXPECT_FALSE(own.IsActive());
+    EXPECT_TRUE(theirs.IsActive());
+}
+
+TEST_F(InputGateTest, OverTimeMarkedByTheGameIsHandledOnceThenTints) {
+    int calls = 0;
+    game()->ActionGameOverTime([&] { ++calls; });
+    auto* tinted = GameObject::Create("Tinted", level()->transform());
+    (void)tinted;
+    level()->isOverTime = true;
+    EXPECT_TRUE(game()->GameNotReady());
+    EXPECT_TRUE(game()->GameNotReady());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(level()->isGameDone);
+    EXPECT_TRUE(game()->IsInvoking(IGamePrepare::kDelayChangeColor));
+}
+
+TEST_F(InputGateTest, WaitGameRunCallsOnceAfterBothFlags) {
+    int called = 0;
+    level()->isGameRun = false;
+    level()->isGameAppeared = false;
+    game()->StartCoroutine(game()->IWaitGameRun([&] { ++called; }));
+    Frames(3);
+    level()->isGameAppeared = true;  // the wrong order: still waits for running first
+    Frames(3);
+    EXPECT_EQ(called, 0);
+    level()->isGameRun = true;
+    Frames(3);
+    EXPECT_EQ(called, 1);
+}

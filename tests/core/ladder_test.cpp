@@ -1,0 +1,103 @@
+// The ladder order, list picks and multi-step levels.
+#include "game_fixture.h"
+
+using namespace engine;
+
+namespace {
+using LadderTest = GameFixture;
+
+std::vector<TemplateSpec> Group(int n, int firstType) {
+    std::vector<TemplateSpec> v;
+    for (int i = 0; i < n; ++i) v.push_back({TypeMiniGame(firstType + i)});
+    return v;
+}
+}  // namespace
+
+TEST_F(LadderTest, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
+    BuildGame(Group(30, 0), Group(30, 30), Group(20, 60));
+    struct Case {
+        int counter;
+        int element;
+    };
+    for (Case c : {Case{79, 79}, Case{80, 0}, Case{165, 5}}) {
+        SetLevelPlaying(c.counter);
+        PlayCore();
+        ASSERT_NE(level(), nullptr);
+        EXPECT_EQ(ToInt(level()->typeMiniGame), c.element) << c.counter;
+        EXPECT_EQ(LevelPlaying(), c.counter);  // the saved counter itself is never wrapped
+    }
+    EXPECT_EQ(lm()->menuGame->levelText, "Level 166");
+}
+
+TEST_F(LadderTest, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused) {
+    BuildGame({{TypeMiniGame::Lv9, 1}}, {{TypeMiniGame::Lv9, 3}}, {});
+    GlobalConfig::Ins()->SetGamePlay(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
+    lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->StepCount(), 1);
+    EXPECT_TRUE(lm()->menuMiniGame->gameObject()->activeSelf());
+    EXPECT_FALSE(lm()->menuGame->gameObject()->activeSelf());
+    lm()->PlayMiniGameSelect(TypeMiniGame::Lv40);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_TRUE(Log::Contains("no template plays Lv40"));
+    lm()->PlayGameHallowinSelect(TypeMiniGame::Lv2);  // no event templates at all
+    EXPECT_TRUE(Log::Contains("event list has no template"));
+}
+
+TEST_F(LadderTest, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
+    BuildGame({{TypeMiniGame::Lv2, 3}});
+    PlayCore();
+    Seconds(0.6f);
+    int stepPanels = 0;
+    lm()->callNextStep = [this] {
+        lm()->typeDifficultyCur += 1;
+        lm()->SetTimeGame(level()->timePlay);
+        hub()->SetProcessLevel(lm()->typeDifficultyCur);
+        level()->SetIsGameDone(false);
+        lm()->RunCountDown();
+    };
+    for (int step = 0; step < 3; ++step) {
+        game()->GameWin(1.0f);
+        if (Shown(hub()->panelWin.get())) {
+            ++stepPanels;
+            EXPECT_EQ(LevelPlaying(), 0);
+            hub()->panelWin->OnClickedBtnNext();
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(stepPanels, 2);
+    EXPECT_EQ(LevelPlaying(), 1);
+    Seconds(1.1f);
+    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
+    EXPECT_TRUE(hub()->processLevel->dots[2]->activeSelf());
+}
+
+TEST_F(LadderTest, StepWinWithoutANextStepDoesNotStrandThePlayer) {
+    BuildGame({{TypeMiniGame::Lv2, 3}});
+    PlayCore();
+    Seconds(0.6f);
+    game()->GameWin(1.0f);
+    ASSERT_TRUE(Shown(hub()->panelWin.get()));
+    hub()->panelWin->OnClickedBtnNext();
+    Frames(2);
+    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
+    EXPECT_EQ(LevelPlaying(), 1);
+}
+
+TEST_F(LadderTest, EmptyLadderLogsInsteadOfCrashing) {
+    BuildGame({});
+    PlayCore();
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_TRUE(Log::Contains("the ladder has no levels"));
+}
+
+TEST_F(LadderTest, OneStepLevelsUseTheOneStepDots) {
+    BuildGame({{TypeMiniGame::Lv2, 0}, {TypeMiniGame::Lv3, 3}});
+    PlayCore();
+    EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::OneStep);
+    Seconds(0.6f);
+    game()->GameWin(0.5f);  // no steps: final at once
+    EXPECT_EQ(LevelPlaying(), 1);
+    lm()->InitLvlFollowIndex(true, false);
+    EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::ThreeStep);
+}

@@ -1,0 +1,148 @@
+// The road of one core level: from Play through the countdown to a result and the next level.
+#include "engine/storage/save_store.h"
+#include "game_fixture.h"
+
+using namespace engine;
+
+namespace {
+class LevelRoadTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}}, {{TypeMiniGame::Lv7}});
+    }
+};
+}  // namespace
+
+TEST_F(LevelRoadTest, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain) {
+    SetLevelPlaying(1);
+    PlayCore();
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv5);
+    EXPECT_TRUE(level()->isGameRun);
+    EXPECT_FALSE(level()->isGameAppeared);
+    EXPECT_TRUE(Log::Contains("Level_4"));
+    EXPECT_EQ(lm()->menuGame->levelText, "Level 2");
+    EXPECT_EQ(lm()->menuGame->countDownText, "00:30");
+    Frames(1);
+    EXPECT_TRUE(game()->GameNotReady());  // the curtain is still up
+    Seconds(0.55f);
+    EXPECT_TRUE(level()->isGameAppeared);
+    EXPECT_FALSE(game()->GameNotReady());
+}
+
+TEST_F(LevelRoadTest, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen) {
+    PlayCore();
+    Seconds(1.2f);
+    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    GlobalConfig::Ins()->isPauseGame = true;
+    Seconds(3.0f);
+    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    GlobalConfig::Ins()->isPauseGame = false;
+    Time::SetTimeScale(0);
+    Seconds(3.0f);
+    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    Time::SetTimeScale(1);
+    Seconds(1.0f);
+    EXPECT_EQ(lm()->menuGame->countDownText, "00:28");
+}
+
+TEST_F(LevelRoadTest, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsDelay) {
+    PlayCore();
+    Seconds(0.6f);
+    game()->GameWin(1.5f);
+    EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_TRUE(game()->GameNotReady());
+    Seconds(1.4f);
+    EXPECT_FALSE(Shown(hub()->panelWinCamera.get()));
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
+    // Next: the finished level goes and the following ladder level comes.
+    lm()->InitLvlFollowIndex(true, false);
+    Frames(1);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv5);
+    EXPECT_FALSE(Shown(hub()->panelWinCamera.get()));
+}
+
+TEST_F(LevelRoadTest, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
+    PlayCore();
+    Seconds(0.6f);
+    game()->GameWin(1.0f);
+    game()->GameWin(1.0f);
+    EXPECT_EQ(LevelPlaying(), 1);
+    Seconds(1.1f);
+    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
+}
+
+TEST_F(LevelRoadTest, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
+    PlayCore();
+    Seconds(0.6f);
+    game()->GameLose(1.0f);
+    EXPECT_TRUE(GlobalConfig::Ins()->isResetSound);
+    EXPECT_EQ(LevelPlaying(), 0);
+    Seconds(0.9f);
+    EXPECT_FALSE(Shown(hub()->panelLose.get()));
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown(hub()->panelLose.get()));
+}
+
+TEST_F(LevelRoadTest, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPanel) {
+    PlayCore();
+    Seconds(0.6f);
+    game()->GameLose(1.0f);
+    Seconds(0.3f);
+    game()->GameWin(1.0f);
+    Seconds(2.0f);
+    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
+    EXPECT_FALSE(Shown(hub()->panelLose.get()));
+}
+
+TEST_F(LevelRoadTest, TimeOutLosesOrWinsByTheLevelsSetting) {
+    struct Case {
+        bool overWin;
+        bool expectWin;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.overWin);
+        SetLevelPlaying(0);
+        PlayCore();
+        float start = Time::time();
+        level()->IsCountDownOverWin = c.overWin;
+        level()->timePlay = 2;
+        lm()->SetTimeGame(2);
+        int overTimeCalls = 0;
+        level()->callBackOverTime = [&] { ++overTimeCalls; };
+        ASSERT_TRUE(eng().StepUntil([&] { return level()->isGameDone; }, 5.0f));
+        EXPECT_NEAR(Time::time() - start, 2.0f, 0.05f);  // two ticks after the first frame: time is up
+        EXPECT_EQ(lm()->menuGame->countDownText, "00:00");
+        EXPECT_EQ(overTimeCalls, c.overWin ? 0 : 1);
+        Seconds(1.2f);
+        EXPECT_FALSE(Shown(hub()->panelWinCamera.get()) || Shown(hub()->panelLose.get()));
+        Seconds(0.2f);
+        EXPECT_EQ(Shown(hub()->panelWinCamera.get()), c.expectWin);
+        EXPECT_EQ(Shown(hub()->panelLose.get()), !c.expectWin);
+        hub()->PanelCloseDirectly(TYPEPANEL::WIN);
+        hub()->PanelCloseDirectly(TYPEPANEL::LOSE);
+    }
+}
+
+TEST(LevelManagerFormat, TimeDisplayIsMinutesAndSecondsNeverNegative) {
+    struct Case {
+        float s;
+        const char* text;
+    };
+    for (Case c : {Case{30, "00:30"}, Case{75, "01:15"}, Case{0, "00:00"}, Case{-3, "00:00"}, Case{3600, "60:00"},
+                   Case{29.5f, "00:29"}}) {
+        EXPECT_EQ(LevelManager::FormatTime(c.s), c.text) << c.s;
+    }
+}
+
+TEST(LevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
+    struct Case {
+        int counter, total, index;
+    };
+    for (Case c : {Case{79, 80, 79}, Case{80, 80, 0}, Case{165, 80, 5}, Case{-1, 80, 79}, Case{3, 0, -1}}) {
+        EXPECT_EQ(LevelManager::WrapIndex(c.counter, c.total), c.index) << c.counter << "/" << c.total;
+    }
+}

@@ -1,0 +1,206 @@
+// The run loop: arguments, headless frames with a screenshot, and the desktop window (the dummy
+// SDL video driver under ctest; a real X server when DISPLAY is set, e.g. under xvfb-run).
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/app/app.h"
+#include "engine/core/png.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_service.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/input/graphic_raycaster.h"
+#include "support/harness.h"
+
+using namespace engine;
+
+namespace {
+
+class AppFixture : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* g = GameObject::Create("Main Camera");
+        g->tag = "MainCamera";
+        g->transform()->SetPosition({0, 0, -10});
+        g->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+        auto* box = GameObject::Create("Box");
+        box->transform()->SetLocalScale({2, 2, 1});
+        auto* sr = box->AddComponent<SpriteRenderer>();
+        sr->SetSprite(Sprites::Rectangle(Color::Red()));
+    }
+};
+
+// Runs a function on a chosen frame (from inside the frame loop).
+struct OnFrame : Component {
+    int at = 0;
+    std::function<void()> fn;
+    int frames = 0;
+    int quits = 0, pauses = 0, resumes = 0, focusLost = 0;
+    void Update() override {
+        if (++frames == at && fn) fn();
+    }
+    void OnApplicationQuit() override { ++quits; }
+    void OnApplicationPause(bool p) override { ++(p ? pauses : resumes); }
+    void OnApplicationFocus(bool f) override {
+        if (!f) ++focusLost;
+    }
+};
+
+void Push(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+void PushWindow(Uint8 ev) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = ev;
+    SDL_PushEvent(&e);
+}
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+// The X server when one is there, else SDL's dummy video driver.
+class VideoDriver {
+public:
+    VideoDriver() {
+        const char* old = std::getenv("SDL_VIDEODRIVER");
+        if (old) old_ = old;
+        if (std::getenv("DISPLAY")) {
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+        } else if (old_.empty()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        }
+    }
+    ~VideoDriver() {
+        if (old_.empty()) {
+            unsetenv("SDL_VIDEODRIVER");
+        } else {
+            setenv("SDL_VIDEODRIVER", old_.c_str(), 1);
+        }
+    }
+
+private:
+    std::string old_;
+};
+
+using AppArgs = testing_support::EngineTest;
+using AppRun = AppFixture;
+using AppWindow = AppFixture;
+
+}  // namespace
+
+TEST_F(AppArgs, FlagsAreReadAndBadValuesRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        bool headless;
+        int frames;
+        std::string shot;
+        int ww;
+    } cases[] = {
+        {{}, true, false, 0, "", 540},
+        {{"--headless-frames", "12", "--screenshot", "out.png"}, true, true, 12, "out.png", 540},
+        {{"--data-dir", "/tmp/x", "--frames", "3"}, true, false, 3, "", 540},
+        {{"--window", "720x1280"}, true, false, 0, "", 720},
+        {{"--headless-frames", "lots"}, false, true, 0, "", 540},
+        {{"--window", "big"}, false, false, 0, "", 540},
+        {{"--screenshot"}, false, false, 0, "", 540},
+    };
+    for (auto& c : cases) {
+        std::vector<char*> argv{const_cast<char*>("minigame-ladder")};
+        for (auto& a : c.args) argv.push_back(a.data());
+        AppOptions o;
+        bool ok = App::ParseArgs(int(argv.size()), argv.data(), o);
+        EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "" : c.args[0]);
+        if (!ok) continue;
+        EXPECT_EQ(o.headless, c.headless);
+        EXPECT_EQ(o.frames, c.frames);
+        EXPECT_EQ(o.screenshot.string(), c.shot);
+        EXPECT_EQ(o.windowWidth, c.ww);
+    }
+}
+
+TEST_F(AppRun, HeadlessFramesEndWithAScreenshotAndTheQuitHandlers) {
+    auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();
+    AppOptions o;
+    o.headless = true;
+    o.frames = 5;
+    o.screenshot = dir_->path() / "shot.png";
+    o.screenshotWidth = 270;
+    EXPECT_EQ(App::Run(eng(), o), 0);
+    EXPECT_EQ(probe->frames, 5);
+    EXPECT_EQ(probe->quits, 1);
+    std::ifstream in(o.screenshot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto img = Png::Decode(bytes);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(img->width, 270);
+    EXPECT_EQ(PixelAt(*img, 135, 240), (ImagePixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*img, 10, 10), (ImagePixel{0, 0, 0, 255}));
+}
+
+TEST_F(AppWindow, WindowShowsTheFrameAndClosingQuitsOnce) {
+    VideoDriver driver;
+    auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();
+    probe->at = 4;
+    probe->fn = [] { Push(SDL_QUIT); };
+    AppOptions o;
+    o.frames = 100;
+    int rc = App::Run(eng(), o);
+    ASSERT_EQ(rc, 0) << "window did not open (driver " << (SDL_GetCurrentVideoDriver() ? "" : "none") << ")";
+    EXPECT_EQ(probe->frames, 4) << "the close request ends the loop before another frame";
+    EXPECT_EQ(probe->quits, 1);
+    EXPECT_TRUE(eng().quitRequested());
+    // The frame the window showed: 540 x 960 for a 540 x 960 window, the box in the middle.
+    Surface& s = RenderService::Get().screenSurface();
+    ASSERT_EQ(s.width(), 540);
+    ASSERT_EQ(s.height(), 960);
+    Color mid = s.GetPixel(270, 480);
+    EXPECT_EQ(PackColor(mid), PackColor(Color::Red()));
+    EXPECT_EQ(PackColor(s.GetPixel(5, 5)), PackColor(Color::Black()));
+}
+
+TEST_F(AppWindow, MouseIsFingerZeroAndFocusLossPausesTheGame) {
+    VideoDriver driver;
+    auto* canvasGo = UiObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    canvasGo->AddComponent<CanvasScaler>();
+    canvasGo->AddComponent<GraphicRaycaster>();
+    auto* bg = UiObject::Create("Button", canvasGo->transform());
+    UiObject::Rect(bg)->SetSizeDelta({200, 200});
+    bg->AddComponent<ui::Image>();
+    int clicks = 0;
+    bg->AddComponent<ui::Button>()->onClick.AddListener([&] { ++clicks; });
+
+    auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();
+    probe->at = 2;
+    probe->fn = [] {
+        // Window 540 x 960 shows the 1080 x 1920 screen at half size: (270, 480) is its centre.
+        PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+        PushMouse(SDL_MOUSEBUTTONUP, 270, 480);
+        PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    };
+    AppOptions o;
+    o.frames = 8;
+    ASSERT_EQ(App::Run(eng(), o), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(probe->pauses, 1);
+    EXPECT_EQ(probe->focusLost, 1);
+    EXPECT_EQ(probe->resumes, 0);
+}

@@ -1,0 +1,95 @@
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/sdk/mediation.h"
+#include "engine/sdk/settings.h"
+#include "sdk_fixture.h"
+
+namespace {
+using engine::sdk::Settings;
+
+nlohmann::json Shipped() {
+    std::ifstream in(engine::Paths::ShippedDir() / Settings::kFileName);
+    return nlohmann::json::parse(in);
+}
+
+using SdkSettings = sdk_test::SdkTest;
+
+TEST_F(SdkSettings, ShippedFileHoldsEveryKeyAndId) {
+    const auto& ids = Settings::Ids();
+    for (const std::string* id :
+         {&ids.mediationSdkKey, &ids.mediationInterstitialUnit, &ids.mediationRewardedUnit,
+          &ids.mediationBannerUnit, &ids.adNetworkAppId, &ids.adNetworkTestDeviceHash,
+          &ids.adNetworkInterstitialUnit, &ids.adNetworkSampleRewardedUnit,
+          &ids.adNetworkSampleBannerUnit, &ids.attributionDevKey, &ids.attributionAppId,
+          &ids.socialAppId})
+        EXPECT_FALSE(id->empty());
+    EXPECT_EQ(ids.mediationSdkKey.size(), 86u);
+    EXPECT_EQ(ids.mediationInterstitialUnit.size(), 16u);
+    EXPECT_EQ(ids.adNetworkTestDeviceHash.size(), 32u);
+    EXPECT_EQ(engine::Log::Count("sdk settings: no user file"), 1);
+}
+
+TEST_F(SdkSettings, MalformedUserFileGivesShippedDefaultsAndOneLine) {
+    for (const char* bad : {"{ \"mediation\": ", "[1, 2, 3]", ""}) {
+        SCOPED_TRACE(bad);
+        WriteData(Settings::kFileName, bad);
+        NewRun();
+        engine::Log::ClearCaptured();
+        EXPECT_EQ(Settings::Ids().mediationSdkKey, Shipped()["mediation"]["sdk_key"]);
+        EXPECT_EQ(Settings::Flag("mediation.interstitial.fill", false),
+                  Shipped()["mediation"]["interstitial"]["fill"].get<bool>());
+        EXPECT_EQ(engine::Log::Count("sdk settings"), 1);
+        EXPECT_EQ(engine::Log::Count("is malformed"), 1);
+    }
+}
+
+TEST_F(SdkSettings, UserFileOverridesKeyByKey) {
+    WriteData(Settings::kFileName,
+              R"({"mediation": {"interstitial": {"fill": false}, "close_delay": 2}})");
+    NewRun();
+    EXPECT_FALSE(Settings::Flag("mediation.interstitial.fill", true));
+    EXPECT_EQ(Settings::Number("mediation.close_delay", 5), 2);
+    EXPECT_EQ(Settings::Ids().mediationInterstitialUnit,
+              Shipped()["mediation"]["interstitial"]["unit_id"])
+        << "untouched keys stay";
+    EXPECT_EQ(Settings::Number("mediation.interstitial.load_latency", -1),
+              Shipped()["mediation"]["interstitial"]["load_latency"].get<double>());
+}
+
+TEST_F(SdkSettings, WrongTypeFallsBackWithOneLinePerKey) {
+    WriteData(Settings::kFileName, R"({"mediation": {"interstitial": {"fill": "yes"}}})");
+    NewRun();
+    EXPECT_TRUE(Settings::Flag("mediation.interstitial.fill", true));
+    EXPECT_TRUE(Settings::Flag("mediation.interstitial.fill", true));
+    EXPECT_EQ(engine::Log::Count("mediation.interstitial.fill should be true or false"), 1);
+    EXPECT_EQ(Settings::Number("no.such.key", 7), 7);
+    EXPECT_EQ(Settings::Text("mediation.interstitial.fill.deeper", "x"), "x");
+}
+
+TEST_F(SdkSettings, SettingsSteerTheStandIns) {
+    const std::string unit = Settings::Ids().mediationInterstitialUnit;
+    WriteData(
+        Settings::kFileName,
+        R"({"mediation": {"init_latency": 0, "interstitial": {"fill": false, "load_latency": 0}}})");
+    NewRun();
+    using engine::sdk::Mediation;
+    bool failed = false;
+    Mediation::InterstitialEvents().OnAdLoadFailed.Add(
+        [&](const std::string&, const Mediation::ErrorInfo& e) {
+            failed = e.code == Mediation::ErrorCode::NoFill;
+        });
+    Mediation::SetSdkKey(Settings::Ids().mediationSdkKey);
+    Mediation::InitializeSdk();
+    Drain();
+    ASSERT_TRUE(Mediation::IsInitialized());
+    Mediation::LoadInterstitial(unit);
+    Drain();
+    EXPECT_TRUE(failed);
+}
+
+}  // namespace
