@@ -2,14 +2,17 @@
 // --data-dir DIR moves the user data; --headless-frames N --screenshot FILE renders N frames
 // without a window and saves the last one.
 #include "engine/app/app.h"
+#include "engine/app/platform_services.h"
 #include "engine/engine.h"
+#include "scenes/register.h"
 
 int main(int argc, char** argv) {
     if (!engine::Paths::ParseArgs(argc, argv)) return 2;
     engine::AppOptions options;
     if (!engine::App::ParseArgs(argc, argv, options)) return 2;
     engine::Engine eng(engine::EngineOptions{.headless = options.headless});
-    // The game's scenes register themselves at start-up; without any the window stays empty.
-    if (engine::SceneManager::Exists(0)) engine::SceneManager::LoadScene(0);
+    eng.Service<engine::PlatformServices>();
+    RegisterGameContent();
+    engine::SceneManager::LoadScene(0);
     return engine::App::Run(eng, options);
 }

@@ -1,0 +1,6 @@
+#include "minigames/ladder.h"
+
+LadderTemplates GameLadder() {
+    LadderTemplates t;
+    return t;
+}
