@@ -3,6 +3,7 @@
 // gated by the saved "sound", "music" and "vibration" switches.
 #include <functional>
 
+#include "app/player_pref_parameter.h"
 #include "app/sound_data.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/singleton.h"
@@ -24,9 +25,9 @@ public:
     bool isVibrationOn = true;
     SoundType soundMusicCurr = SoundType::SFX_Wrong;
 
-    static constexpr const char* kSoundKey = "sound";
-    static constexpr const char* kMusicKey = "music";
-    static constexpr const char* kVibrationKey = "vibration";
+    static constexpr const char* kSoundKey = PlayerPrefParameter::SOUND;
+    static constexpr const char* kMusicKey = PlayerPrefParameter::MUSIC;
+    static constexpr const char* kVibrationKey = PlayerPrefParameter::VIBRATION;
 
     bool IsSoundOn() const { return isSoundOn; }
     void SetIsSoundOn(bool v);

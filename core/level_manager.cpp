@@ -8,7 +8,10 @@
 #include "core/manager_game.h"
 #include "core/menu_game.h"
 #include "core/menu_mini_game.h"
-#include "core/panels.h"
+#include "core/game_lose.h"
+#include "core/game_win.h"
+#include "core/panel_complete_mini_game.h"
+#include "core/process_level.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/dotween.h"
 #include "services/ads_manager.h"
@@ -20,6 +23,8 @@ using namespace engine;
 namespace {
 LevelController* TemplateRoot(const PrefabRef& p) { return p ? p->AssetComponent<LevelController>() : nullptr; }
 }  // namespace
+
+::MenuGame* LevelManager::MenuGame() const { return menuGame.get(); }
 
 int LevelManager::lvlCur() const { return SaveStore::Load<int>(kLevelPlayingKey, 0); }
 void LevelManager::SetLvlCur(int v) { SaveStore::Save<int>(kLevelPlayingKey, v); }

@@ -34,7 +34,7 @@ public:
     void SetLvlCur(int v);
     int TotalLevel() const { return int(lvlDataEasy.size() + lvlDataNormal.size() + lvlDataHard.size()); }
     float TimeGame() const { return timeGame; }
-    ::MenuGame* MenuGame() const { return menuGame.get(); }
+    ::MenuGame* MenuGame() const;
 
     void InitLvlFollowIndex(bool isWin, bool isMiniGame);
     void ResetAndStartAgain() { InitLvlFollowIndex(false, false); }

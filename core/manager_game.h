@@ -24,7 +24,8 @@ class IPanelBuildHome {
 public:
     virtual ~IPanelBuildHome() = default;
     virtual void SetUpRooms() = 0;
-    virtual void CheckShowIconWarning() = 0;
+    // A cleaning is affordable: the build buttons show their warning dot.
+    virtual bool CheckShowIconWarning() = 0;
     virtual void LockClickRoom(bool locked) = 0;
 };
 

@@ -11,7 +11,7 @@
 namespace BasePopUp {
 
 class BaseDialog : public engine::Component {
-public:
+  public:
     // Every stacked dialog shown so far, the latest last; each dialog is listed once.
     static inline std::vector<engine::Ref<BaseDialog>> StackBox;
 
@@ -39,7 +39,7 @@ public:
     virtual void Hide();
     void DestroyBox();
 
-private:
+  private:
     void PushOnStack();
     int appearTween_ = 0;
     int hideTween_ = 0;

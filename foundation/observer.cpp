@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/alive.h"
+
 namespace CorvaBase::DesignPattern {
 
-bool CallBackObserver::Alive() const { return !tracked_ || engine::Object::Resolve(life_); }
+bool CallBackObserver::Alive() const {
+    return !tracked_ || engine::Object::Resolve(life_);
+}
 
 bool CallBackObserver::Callable() const {
     if (!fn_) return false;
     if (!tracked_) return true;
-    engine::Object* o = engine::Object::Resolve(life_);
-    return o && !o->IsDestroyPending();
+    return foundation::Alive(engine::Object::Resolve(life_));
 }
 
 void Observer::AddObserver(const std::string& topicName, CallBackObserver callbackObserver) {

@@ -18,7 +18,7 @@ namespace CorvaBase::DesignPattern {
 // call the same operation on the same object. A callback on a scene object is never called once
 // that object has been destroyed.
 class CallBackObserver {
-public:
+  public:
     CallBackObserver() = default;
 
     template <class C>
@@ -43,7 +43,7 @@ public:
     bool Callable() const;
     void operator()(const std::any& data) const { fn_(data); }
 
-private:
+  private:
     template <class C, class M>
     static CallBackObserver Make(C* obj, M m, std::function<void(const std::any&)> fn) {
         CallBackObserver c;
@@ -70,7 +70,7 @@ private:
 };
 
 class Observer : public Singleton<Observer> {
-public:
+  public:
     // Each topic's callbacks, each once, in the order they were added.
     std::map<std::string, std::vector<CallBackObserver>> dictObserver;
 
@@ -82,7 +82,7 @@ public:
         Post(topicName, [&Data] { return std::any(Data); });
     }
 
-private:
+  private:
     // Callbacks may add or remove callbacks while a topic is posted: the walk runs over a copy,
     // and one removed meanwhile is skipped.
     void Post(const std::string& topicName, const std::function<std::any()>& data);

@@ -2,7 +2,7 @@
 // The topic names of the callback bus.
 
 class ObserverName {
-public:
+  public:
     static constexpr const char* UseBobzi = "UseBobzi";
     static constexpr const char* ClickReload = "ClickReload";
     static constexpr const char* UseBobziComplete = "UseBobziComplete";

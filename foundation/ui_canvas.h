@@ -1,13 +1,14 @@
 #pragma once
 // Base of every screen the screen manager opens by class.
 #include "engine/engine.h"
+#include "engine/render/animator.h"
 #include "engine/ui/rect_transform.h"
 
 class UICanvas : public engine::Component {
-public:
+  public:
     bool IsDestroyOnClose = false;
     engine::Ref<engine::RectTransform> m_RectTransform;
-    engine::Ref<engine::Component> m_Animator;  // the screen's animator, for subclasses
+    engine::Ref<engine::Animator> m_Animator;
     float m_OffsetY = 0;
 
     // Lists the screen on the manager's back list and registers its back action (once each).

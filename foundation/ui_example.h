@@ -9,17 +9,17 @@
 namespace UIExample {
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     void Awake() override;
 };
 
 class MainMenu : public UICanvas {
-public:
+  public:
     void PlayButton();
 };
 
 class GamePlay : public UICanvas {
-public:
+  public:
     void WinButton();
     void LoseButton();
     void SettingButton();
@@ -28,13 +28,13 @@ public:
 };
 
 class Win : public UICanvas {
-public:
+  public:
     engine::Ref<engine::ui::Text> score;
     void MainMenuButton();
 };
 
 class Lose : public UICanvas {
-public:
+  public:
     engine::Ref<engine::ui::Text> score;
     void MainMenuButton();
 };

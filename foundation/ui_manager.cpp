@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-void UIManager::Start() { LoadResources(); }
+void UIManager::Start() {
+    LoadResources();
+}
 
 void UIManager::LoadResources() {
     if (!uiResources.empty()) return;
@@ -77,7 +79,9 @@ UICanvas* UIManager::BackTopUI() {
     return backCanvas.empty() ? nullptr : backCanvas.back().get();
 }
 
-void UIManager::ClearBackKey() { backCanvas.clear(); }
+void UIManager::ClearBackKey() {
+    backCanvas.clear();
+}
 
 void UIManager::LateUpdate() {
     // Held down counts on every frame, not only the frame of the press.

@@ -7,11 +7,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "foundation/alive.h"
 #include "foundation/singleton.h"
 #include "foundation/ui_canvas.h"
 
 class UIManager : public UIExample::Singleton<UIManager> {
-public:
+  public:
     struct Template {
         engine::PrefabRef prefab;
         engine::Ref<UICanvas> asset;  // the template's screen, for the class test
@@ -43,8 +44,9 @@ public:
     template <class T>
     T* GetUI() {
         if (IsLoaded<T>()) return dynamic_cast<T*>(uiCanvas[typeid(T)].get());
-        return dynamic_cast<T*>(Create(typeid(T), foundation::FullTypeName<T>(),
-                                       [](const UICanvas* c) { return dynamic_cast<const T*>(c); }));
+        return dynamic_cast<T*>(
+            Create(typeid(T), foundation::FullTypeName<T>(),
+                   [](const UICanvas* c) { return dynamic_cast<const T*>(c); }));
     }
     // Adopts a screen that already stands in the scene, unless a live copy is registered.
     template <class T>
@@ -85,9 +87,9 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     // A copy that is being destroyed counts as gone, so the next open makes a fresh one.
-    static bool Alive(const UICanvas* c) { return c && !c->IsDestroyPending(); }
+    static bool Alive(const UICanvas* c) { return foundation::Alive(c); }
     void LoadResources();
     UICanvas* Create(std::type_index key, const std::string& typeName,
                      const std::function<bool(const UICanvas*)>& isT);

@@ -1,17 +1,19 @@
 #include "scenes/game_scene.h"
 
+#include <memory>
+
 #include "app/sound_controller.h"
+#include "core/core_game.h"
 #include "core/global_config.h"
-#include "core/level_manager.h"
-#include "core/manager_game.h"
-#include "core/menu_game.h"
-#include "core/menu_mini_game.h"
-#include "core/panels.h"
-#include "engine/input/graphic_raycaster.h"
+#include "core/ui_kit.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
+#include "scenes/practice_level.h"
+#include "services/ads_manager.h"
+#include "services/native_full_controller.h"
+#include "services/services_object.h"
 
 using namespace engine;
 
@@ -22,66 +24,94 @@ GameObject* Child(GameObject* parent, const char* name, bool active = true) {
     return g;
 }
 
-GameObject* MakeCamera() {
-    GameObject* g = GameObject::Create("Main Camera");
-    g->tag = "MainCamera";
-    g->transform()->SetPosition({0, 0, -10});
-    auto* cam = g->AddComponent<Camera>();
-    cam->SetOrthographic(true);
-    cam->SetOrthographicSize(5);
-    cam->SetClearFlags(CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(Color::Hex("#8FD3F4"));
-    return g;
+// The services object lives across scene loads; a reload of "Game" finds it already there.
+GameObject* StartServices() {
+    if (AdsManager* ads = AdsManager::Instance()) return ads->gameObject();
+    PrefabRef prefab = Resources::Load(services::kServicesResource);
+    if (!prefab) return nullptr;
+    GameObject* services = Instantiate(prefab);
+    DontDestroyOnLoad(services);
+    return services;
 }
 
-GameObject* MakeCanvas() {
-    GameObject* g = GameObject::Create("Canvas");
-    g->AddComponent<RectTransform>();
-    auto* canvas = g->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    g->AddComponent<CanvasScaler>();
-    g->AddComponent<GraphicRaycaster>();
-    return g;
+// Until the ads start-up with its consent step is in the game, the scene starts the ad SDK on
+// its first frame.
+class AdsKick : public Component {
+public:
+    Ref<AdsManager> ads;
+    void Start() override {
+        if (ads) ads->Init();
+    }
+};
+
+// The native-ad panel that follows an interstitial holds game time still until it is closed;
+// until native ads draw it themselves, it is a dimmed card with a close button.
+void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
+    NativeFullController* native = services ? services->GetComponent<NativeFullController>() : nullptr;
+    if (!native) return;
+    using namespace ui_kit;
+    GameObject* root = Stretch("NativeFull", canvas->transform(), false);
+    Dimmer(root->transform(), Color(0, 0, 0, 0.85f));
+    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 1100});
+    AddImage(card, Color::White(), RoundedSprite(palette::kCard, 860, 1100, 0.08f));
+    Label("Sponsored", card->transform(), {0.5f, 1}, {0, -90}, {800, 80}, "Sponsored", 48, palette::kGrey);
+    Label("Headline", card->transform(), {0.5f, 0.5f}, {0, 60}, {800, 120}, "Test native ad", 70, palette::kInk);
+    ui::Button* close = IconButton("BtnClose", card->transform(), {1, 1}, {-70, -70}, 110, "\u2715", palette::kGrey);
+    Ref<NativeFullController> ref(native);
+    close->onClick.AddListener([ref] {
+        if (ref) ref->HideNativeFull();
+    });
+    native->_nativeFull = root;
+}
+
+std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
+    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"), Color::Hex("#34C47C"),
+                                         Color::Hex("#FF9F1C"), Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
+    auto list = std::make_shared<ILevel>();
+    list->Mode = mode;
+    for (size_t i = 0; i < templates.size(); ++i) {
+        LevelController* lc = templates[i] ? templates[i]->AssetComponent<LevelController>() : nullptr;
+        if (!lc) continue;
+        InfoLevel entry;
+        entry.nameLevel = templates[i]->name();
+        entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
+        entry.iconLevel = kTileColours[i % std::size(kTileColours)];
+        entry.TypeMiniGame = lc->typeMiniGame;
+        list->Levels.push_back(entry);
+    }
+    return list;
 }
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    MakeCamera();
-    GameObject* canvas = MakeCanvas();
+    GameObject* services = StartServices();
+    Camera* camera = BuildGameCamera();
+    GameObject* canvas = BuildGameCanvas()->gameObject();
 
     GameObject* managers = GameObject::Create("Managers");
-    Child(managers, "GlobalConfig")->AddComponent<GlobalConfig>();
+    auto* gc = Child(managers, "GlobalConfig")->AddComponent<GlobalConfig>();
     Child(managers, "SoundController")->AddComponent<SoundController>();
 
-    GameObject* hubObj = Child(managers, "ManagerGame");
-    auto* hub = hubObj->AddComponent<ManagerGame>();
-    hub->panelWin = Child(canvas, "PanelWin", false)->AddComponent<GameWin>();
-    hub->panelLose = Child(canvas, "PanelLose", false)->AddComponent<GameLose>();
-    hub->panelWinCamera = Child(canvas, "PanelCompleteMiniGame", false)->AddComponent<PanelCompleteMiniGame>();
-    hub->homePanel = Child(canvas, "HomePanel", false)->AddComponent<HomePanel>();
-    hub->takePhoto = Child(managers, "TakePhoto")->AddComponent<TakePhoto>();
-    GameObject* dotsObj = Child(canvas, "ProcessLevel");
-    auto* dots = dotsObj->AddComponent<ProcessLevel>();
-    dots->oneStep = Child(dotsObj, "OneStep", false);
-    dots->threeStep = Child(dotsObj, "ThreeStep", false);
-    for (int i = 0; i < 3; ++i) dots->dots.push_back(Child(dots->threeStep.get(), "Dot"));
-    hub->processLevel = dots;
-
-    GameObject* lmObj = Child(managers, "LevelManager");
-    auto* lm = lmObj->AddComponent<LevelManager>();
-    lm->containLevel = Child(nullptr, "Levels")->transform();
-    GameObject* menuObj = Child(canvas, "MenuGame", false);
-    lm->menuGame = menuObj->AddComponent<MenuGame>();
-    lm->menuGame->btnSkip = Child(menuObj, "BtnSkip");
-    lm->menuGame->cameraController = Child(menuObj, "CameraController")->AddComponent<CameraController>();
-    GameObject* listMenuObj = Child(canvas, "MenuMiniGame", false);
-    lm->menuMiniGame = listMenuObj->AddComponent<MenuMiniGame>();
-    lm->menuMiniGame->cameraController = Child(listMenuObj, "CameraController")->AddComponent<CameraController>();
     LadderTemplates ladder = GameLadder();
+    if (ladder.easy.empty() && ladder.normal.empty() && ladder.hard.empty()) {
+        Log::Warning("Game: no mini-game templates yet, the practice ladder stands in");
+        ladder.easy = PracticeLadder();
+    }
+    std::vector<PrefabRef> all = ladder.easy;
+    all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
+    all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
+    gc->m_DataLevelNormal = ListOf(all, MODEGAME::SUBMODE);
+    gc->m_DataLevelEvent = ListOf(ladder.halloween, MODEGAME::Event);
+
+    CoreGame core = BuildCoreGame(canvas->transform(), camera);
+    LevelManager* lm = core.levelManager.get();
     lm->lvlDataEasy = ladder.easy;
     lm->lvlDataNormal = ladder.normal;
     lm->lvlDataHard = ladder.hard;
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
-    hub->levelManager = lm;
+    MakeNativeFullPanel(canvas, services);
+    core.Activate();
+    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr)
+        Child(managers, "AdsKick")->AddComponent<AdsKick>()->ads = ads;
 }

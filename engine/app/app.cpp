@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
+#include "engine/render/presentation.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
 
@@ -69,7 +70,8 @@ bool App::ParseArgs(int argc, char** argv, AppOptions& o) {
             std::string s = v;
             size_t x = s.find('x');
             if (x == std::string::npos || !ToInt(s.substr(0, x).c_str(), o.windowWidth) ||
-                !ToInt(s.substr(x + 1).c_str(), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
+                !ToInt(s.substr(x + 1).c_str(), o.windowHeight) || o.windowWidth <= 0 ||
+                o.windowHeight <= 0) {
                 Log::Errorf("--window: expected WIDTHxHEIGHT, got ", s);
                 return false;
             }
@@ -80,7 +82,8 @@ bool App::ParseArgs(int argc, char** argv, AppOptions& o) {
 
 int App::Run(Engine& eng, const AppOptions& o) {
     eng.Service<PlatformServices>();
-    RenderService& rs = eng.Service<RenderService>();
+    EnsurePresentationServices(eng);
+    RenderService& rs = RenderService::Get();
     Window window;
     bool windowed = !o.headless && window.Open(o.windowWidth, o.windowHeight, o.title);
     if (!o.headless && !windowed) {

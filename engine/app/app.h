@@ -21,7 +21,7 @@ struct AppOptions {
 };
 
 class App {
-public:
+  public:
     // Reads --headless, --headless-frames N, --frames N, --screenshot FILE, --screenshot-width W,
     // --window WxH. Other arguments (such as --data-dir) are left to their readers. False on a
     // malformed value.

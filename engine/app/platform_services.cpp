@@ -1,6 +1,8 @@
 #include "engine/app/platform_services.h"
 
 #include "engine/device/app_lifecycle.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/device/device.h"
 #include "engine/sdk/sdk.h"
 
@@ -9,6 +11,12 @@ namespace engine {
 PlatformServices::PlatformServices() {
     sdk::Sdk::SetGameTimeProvider([] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
     sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };
+    // Pointer events on 2D colliders go through the main camera once there is one.
+    static const auto fallback = Physics2D::screenToWorld;  // the built-in default camera
+    Physics2D::screenToWorld = [](Vec2 screen) {
+        if (Camera* cam = Camera::main()) return Vec2(cam->ScreenToWorldPoint({screen.x, screen.y, 0}));
+        return fallback ? fallback(screen) : screen;
+    };
     pauseListener_ = AppLifecycle::AddPauseListener([](bool paused) {
         if (Engine* e = Engine::Current()) e->SendApplicationPause(paused);
     });

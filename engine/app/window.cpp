@@ -55,15 +55,17 @@ KeyCode MapKey(SDL_Keycode k) {
 
 }  // namespace
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
         return false;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Errorf("window: cannot open a window: ", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -144,7 +146,8 @@ bool Window::PollEvents(Engine& eng) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(eng, false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !minimized_) SetFocus(eng, true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !minimized_)
+                    SetFocus(eng, true);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     minimized_ = true;
                     SetFocus(eng, false);
@@ -171,10 +174,12 @@ bool Window::PollEvents(Engine& eng) {
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat)
-                    if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputInjector::KeyDown(k);
+                    if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None)
+                        InputInjector::KeyDown(k);
                 break;
             case SDL_KEYUP:
-                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) InputInjector::KeyUp(k);
+                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None)
+                    InputInjector::KeyUp(k);
                 break;
             default:
                 break;
@@ -187,8 +192,8 @@ void Window::Present(const Surface& frame) {
     if (!renderer_ || frame.width() == 0) return;
     if (!texture_ || texW_ != frame.width() || texH_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                     SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         texW_ = frame.width();
         texH_ = frame.height();
     }
@@ -209,9 +214,11 @@ Surface Window::ReadBack() const {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     s.Resize(w, h);
     std::vector<uint32_t> buf(size_t(w) * h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, buf.data(), w * 4) == 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, buf.data(), w * 4) ==
+        0) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) s.Row(h - 1 - y)[x] = buf[size_t(y) * w + x];
+            for (int x = 0; x < w; ++x)
+                s.Row(h - 1 - y)[x] = buf[size_t(y) * w + x];
     }
     return s;
 }

@@ -16,7 +16,7 @@ namespace engine {
 class Engine;
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -41,7 +41,7 @@ public:
     Surface ReadBack() const;
     bool focused() const { return focused_; }
 
-private:
+  private:
     void SetFocus(Engine& eng, bool focused);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

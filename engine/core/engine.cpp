@@ -29,7 +29,7 @@ Engine::Engine(EngineOptions options) : options_(options), scheduler_(std::make_
 
 Engine::~Engine() {
     shuttingDown_ = true;
-    for (EngineService* s : ordered_) s->Shutdown();
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Shutdown();
     // Roots of every scene, then the assets, go the usual way: disable, then destroy handlers.
     std::vector<ObjectId> roots;
     for (auto& s : scenes_)
@@ -363,7 +363,7 @@ void Engine::Step(float realDt) {
     // 1. Input and work posted to the main thread.
     InputSystem::BeginFrame();
     MainThread::Drain();
-    for (EngineService* s : ordered_) s->BeginFrame();
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->BeginFrame();
     // 2. Fixed steps.
     RunFixedSteps();
     // 3. First-frame handlers.
@@ -373,14 +373,14 @@ void Engine::Step(float realDt) {
     // 5. Delayed calls and routines.
     scheduler_->RunFrame();
     // 6. Tweens.
-    for (EngineService* s : ordered_) s->Animate(k.deltaTime, k.unscaledDeltaTime);
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Animate(k.deltaTime, k.unscaledDeltaTime);
     // 7. Late per-frame handlers.
     ForEachLive([](Component* c) { c->LateUpdate(); });
     // 8. Layout, render, end of frame.
-    for (EngineService* s : ordered_) s->Layout();
-    for (EngineService* s : ordered_) s->Render();
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Layout();
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Render();
     scheduler_->RunEndOfFrame();
-    for (EngineService* s : ordered_) s->EndFrame(realDt);
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->EndFrame(realDt);
     // 9. Deferred destruction, then scene loads.
     ProcessDestroys();
     ProcessSceneLoads();
@@ -415,7 +415,7 @@ void Engine::RunFixedSteps() {
         k.fixedTime += step;
         k.inFixedStep = true;
         ForEachLive([](Component* c) { c->FixedUpdate(); });
-        for (EngineService* s : ordered_) s->FixedStep(float(step));
+        for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->FixedStep(float(step));
         scheduler_->RunFixed();
         k.inFixedStep = false;
     }
@@ -444,7 +444,7 @@ void Engine::ProcessDestroys() {
 
 void Engine::SendApplicationPause(bool paused) {
     paused_ = paused;
-    for (EngineService* s : ordered_) s->ApplicationPause(paused);
+    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->ApplicationPause(paused);
     std::vector<ObjectId> ids;
     for (Component* c : components_)
         if (c && c->isActiveAndEnabled() && c->awoken_) ids.push_back(c->id());

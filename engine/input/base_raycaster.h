@@ -11,7 +11,7 @@ namespace engine {
 class Camera;
 
 class BaseRaycaster {
-public:
+  public:
     virtual ~BaseRaycaster() = default;
     virtual void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) = 0;
     virtual Camera* eventCamera() const = 0;

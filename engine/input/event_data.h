@@ -29,7 +29,7 @@ struct RaycastResult {
 enum class PointerButton { Left, Right, Middle };
 
 class PointerEventData {
-public:
+  public:
     int pointerId = 0;  // finger id, or kMousePointerId for the mouse
     static constexpr int kMousePointerId = -1;
     Vec2 position;
@@ -57,7 +57,7 @@ public:
     void Reset() { used_ = false; }
     bool IsPointerMoving() const { return delta.SqrLength() > 0; }
 
-private:
+  private:
     bool used_ = false;
 };
 

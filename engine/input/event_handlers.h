@@ -7,58 +7,58 @@
 namespace engine {
 
 class IEventSystemHandler {
-public:
+  public:
     virtual ~IEventSystemHandler() = default;
 };
 
 class IPointerEnterHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IPointerDownHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 class IDropHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnDrop(PointerEventData& e) = 0;
 };
 class IScrollHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 // Sending events to objects.
 class ExecuteEvents {
-public:
+  public:
     // Calls fn on every active and enabled component of g implementing H; true if any did.
     template <class H, class F>
     static bool Execute(GameObject* g, F&& fn) {

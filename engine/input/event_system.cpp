@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/presentation.h"
 #include "engine/ui/ui_service.h"
 
 namespace engine {
@@ -40,26 +41,37 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 EventSystem* EventSystem::current() {
     Engine* e = Engine::Current();
-    return e ? &e->Service<EventSystem>() : nullptr;
+    if (!e) return nullptr;
+    if (!e->FindService<EventSystem>()) EnsurePresentationServices(*e);
+    return &e->Service<EventSystem>();
 }
 
 void EventSystem::Shutdown() {
     raycasters_.clear();
     pointers_.clear();
-    picker_ = nullptr;
 }
 
 void EventSystem::AddRaycaster(BaseRaycaster* r) {
-    if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);
+    if (std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end())
+        raycasters_.push_back(r);
 }
-void EventSystem::RemoveRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
+void EventSystem::RemoveRaycaster(BaseRaycaster* r) {
+    std::erase(raycasters_, r);
+}
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& out) {
-    out.clear();
+    // Game code may ask mid-frame, after moving things: settle the layout first.
     if (auto* ui = ui::UiService::Find()) ui->EnsureLayout();
+    Collect(e, out);
+}
+
+void EventSystem::Collect(const PointerEventData& e, std::vector<RaycastResult>& out) {
+    out.clear();
     auto rcs = raycasters_;
-    for (BaseRaycaster* r : rcs) r->Raycast(e, out);
-    for (size_t i = 0; i < out.size(); ++i) out[i].index = int(i);
+    for (BaseRaycaster* r : rcs)
+        r->Raycast(e, out);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].index = int(i);
     std::stable_sort(out.begin(), out.end(), Before);
 }
 
@@ -71,7 +83,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
     return out;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return mouseOver_.get() != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return mouseOver_.get() != nullptr;
+}
 
 bool EventSystem::IsPointerOverGameObject(int id) const {
     if (id == PointerEventData::kMousePointerId) return IsPointerOverGameObject();
@@ -87,7 +101,7 @@ const PointerEventData* EventSystem::GetPointerData(int id) const {
 
 void EventSystem::FillRaycast(PointerEventData& d) {
     std::vector<RaycastResult> hits;
-    RaycastAll(d, hits);
+    Collect(d, hits);
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
 }
 
@@ -96,18 +110,21 @@ void EventSystem::BeginFrame() {
     if (auto* ui = ui::UiService::Find()) ui->EnsureLayout();
     // The mouse: what is under it, for "is the pointer over the interface".
     Vec3 mp = Input::mousePosition();
-    auto hits = RaycastAll({mp.x, mp.y});
+    PointerEventData probe;
+    probe.position = {mp.x, mp.y};
+    std::vector<RaycastResult> hits;
+    Collect(probe, hits);
     mouseOver_ = hits.empty() ? Ref<GameObject>() : hits.front().gameObject;
 
     const auto& touches = Input::touches();
     if (!touches.empty()) {
         if (mouse_.pointerEnter) HandleEnterExit(mouse_, nullptr);
         std::vector<Touch> copy = touches;
-        for (const Touch& t : copy) ProcessTouch(t);
+        for (const Touch& t : copy)
+            ProcessTouch(t);
     } else {
         ProcessMouseHover();
     }
-    SendMouseEvents();
 }
 
 void EventSystem::ProcessTouch(const Touch& t) {
@@ -148,7 +165,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
     if (!target || !d.pointerEnter) {
         auto hovered = d.hovered;
         for (auto& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
         d.hovered.clear();
         if (!target) {
             d.pointerEnter = nullptr;
@@ -161,7 +179,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
         for (Transform* t = old->transform(); t; t = t->parent()) {
             if (common && common->transform() == t) break;
             GameObject* g = t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                g, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
             std::erase_if(d.hovered, [&](const Ref<GameObject>& r) { return r.get() == g; });
         }
     }
@@ -171,7 +190,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
         chain.push_back(Ref<GameObject>(t->gameObject()));
     for (auto& r : chain) {
         if (GameObject* g = r.get()) {
-            ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
             d.hovered.push_back(r);
         }
     }
@@ -188,8 +208,8 @@ void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
         d.pointerPressRaycast = d.pointerCurrentRaycast;
         if (d.pointerEnter.get() != over) HandleEnterExit(d, over);
         over = d.pointerCurrentRaycast.gameObject.get();
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& x) { x.OnPointerDown(d); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& x) { x.OnPointerDown(d); });
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         float now = Time::unscaledTime();
         if (newPressed && newPressed == d.lastPress.get() && now - d.clickTime < kDoubleClickTime) {
@@ -208,20 +228,24 @@ void EventSystem::ProcessPress(PointerEventData& d, bool pressed, bool released)
     if (released) {
         over = d.pointerCurrentRaycast.gameObject.get();
         if (GameObject* p = d.pointerPress.get())
-            ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                p, [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
         GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         GameObject* p = d.pointerPress.get();
         if (p && p == upHandler && d.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(p, [&](IPointerClickHandler& x) { x.OnPointerClick(d); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                p, [&](IPointerClickHandler& x) { x.OnPointerClick(d); });
         } else if (d.pointerDrag && d.dragging) {
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& x) { x.OnDrop(d); });
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over,
+                                                          [&](IDropHandler& x) { x.OnDrop(d); });
         }
         d.eligibleForClick = false;
         d.lastPress = d.pointerPress;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
         if (GameObject* drag = d.pointerDrag.get(); drag && d.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& x) { x.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                    [&](IEndDragHandler& x) { x.OnEndDrag(d); });
         d.dragging = false;
         d.pointerDrag = nullptr;
         HandleEnterExit(d, nullptr);
@@ -234,49 +258,21 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
     if (!d.dragging) {
         float th = float(dragThreshold_);
         if (!d.useDragThreshold || (d.pressPosition - d.position).SqrLength() >= th * th) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(d); });
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(d); });
             d.dragging = true;
         }
     }
     if (!d.dragging) return;
     if (GameObject* p = d.pointerPress.get(); p && p != d.pointerDrag.get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(p,
+                                                  [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
     }
     if (GameObject* g = d.pointerDrag.get())
         ExecuteEvents::Execute<IDragHandler>(g, [&](IDragHandler& x) { x.OnDrag(d); });
-}
-
-void EventSystem::SendMouseEvents() {
-    if (!picker_) return;
-    Vec3 mp = Input::mousePosition();
-    GameObject* hit = picker_({mp.x, mp.y});
-    auto send = [](GameObject* g, void (Component::*fn)()) {
-        if (!g || !g->activeInHierarchy()) return;
-        std::vector<ObjectId> ids;
-        for (auto& c : g->components()) ids.push_back(c->id());
-        for (ObjectId id : ids)
-            if (auto* c = static_cast<Component*>(Object::Resolve(id))) (c->*fn)();
-    };
-    if (hit != mouseHover_.get()) {
-        send(mouseHover_.get(), &Component::OnMouseExit);
-        mouseHover_ = Ref<GameObject>(hit);
-        send(hit, &Component::OnMouseEnter);
-    }
-    if (Input::GetMouseButtonDown(0)) {
-        mouseDownTarget_ = Ref<GameObject>(hit);
-        send(hit, &Component::OnMouseDown);
-    } else if (Input::GetMouseButton(0)) {
-        send(mouseDownTarget_.get(), &Component::OnMouseDrag);
-    }
-    if (Input::GetMouseButtonUp(0)) {
-        GameObject* down = mouseDownTarget_.get();
-        send(down, &Component::OnMouseUp);
-        if (down && down == hit) send(down, &Component::OnMouseUpAsButton);
-        mouseDownTarget_ = nullptr;
-    }
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The event system: each frame (right after input) it hit-tests every pointer through the
-// registered raycasters and sends enter/exit/down/up/click/drag events, answers "is the pointer
-// over the interface", and sends the collider mouse handlers (OnMouseDown...) to the object a
-// picker hook reports under the mouse. Created on first use.
+// registered raycasters (interface canvases; 2D colliders through a Physics2DRaycaster on a
+// camera) and sends enter/exit/down/up/click/drag events, and answers "is the pointer over the
+// interface". Created on first use. (The collider handlers OnMouseDown... are sent by 2D physics.)
 #include <functional>
 #include <map>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace engine {
 
 class EventSystem : public EngineService {
-public:
+  public:
     // The running engine's event system (created on first use); null without an engine.
     static EventSystem* current();
     int Order() const override { return 50; }
@@ -41,21 +41,17 @@ public:
     void RemoveRaycaster(BaseRaycaster* r);
     const std::vector<BaseRaycaster*>& raycasters() const { return raycasters_; }
 
-    // The object whose 2D collider is under a screen point (set by 2D physics).
-    using ColliderPicker = std::function<GameObject*(Vec2 screen)>;
-    void SetColliderPicker(ColliderPicker p) { picker_ = std::move(p); }
-
     // The last pointer data of a pointer (null when the pointer is not down / unknown).
     const PointerEventData* GetPointerData(int pointerId) const;
 
-private:
+  private:
     void ProcessTouch(const Touch& t);
     void ProcessMouseHover();
     void ProcessPress(PointerEventData& d, bool pressed, bool released);
     void ProcessDrag(PointerEventData& d);
     void HandleEnterExit(PointerEventData& d, GameObject* newEnter);
     void FillRaycast(PointerEventData& d);
-    void SendMouseEvents();
+    void Collect(const PointerEventData& e, std::vector<RaycastResult>& out);
 
     bool enabled_ = true;
     int dragThreshold_ = 10;
@@ -64,8 +60,6 @@ private:
     PointerEventData mouse_;
     Ref<GameObject> mouseOver_;
     Ref<GameObject> selected_;
-    ColliderPicker picker_;
-    Ref<GameObject> mouseDownTarget_, mouseHover_;
 };
 
 }  // namespace engine

@@ -14,8 +14,12 @@
 
 namespace engine {
 
-int BaseRaycaster::sortOrderPriority() const { return INT_MIN; }
-int BaseRaycaster::renderOrderPriority() const { return INT_MIN; }
+int BaseRaycaster::sortOrderPriority() const {
+    return INT_MIN;
+}
+int BaseRaycaster::renderOrderPriority() const {
+    return INT_MIN;
+}
 
 void GraphicRaycaster::OnEnable() {
     if (auto* es = EventSystem::current()) es->AddRaycaster(this);
@@ -56,8 +60,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
             if (en.raycasterCanvas != canvas || !en.blocksRaycasts) continue;
             ui::Graphic* g = en.graphic;
             if (!g->raycastTarget() || !g->isActiveAndEnabled() || g->depth() < 0) continue;
-            if (!g->Raycast(e.position, cam) || !ui::UiService::ClipContains(en, e.position, cam)) continue;
-            hits.push_back({g, en.depth, SortingLayer::GetLayerValueFromID(b->canvas->sortingLayerID()),
+            if (!g->Raycast(e.position, cam) || !ui::UiService::ClipContains(en, e.position, cam))
+                continue;
+            hits.push_back({g, en.depth,
+                            SortingLayer::GetLayerValueFromID(b->canvas->sortingLayerID()),
                             b->canvas->sortingOrder()});
         }
     }
@@ -75,7 +81,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         r.sortingOrder = h.order;
         r.screenPosition = e.position;
         Vec3 w;
-        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(h.g->rectTransform(), e.position, cam, w)) {
+        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(h.g->rectTransform(),
+                                                                     e.position, cam, w)) {
             r.worldPosition = w;
             if (cam) r.distance = Vec3::Distance(cam->transform()->position(), w);
         }

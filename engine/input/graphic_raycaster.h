@@ -9,7 +9,7 @@ namespace engine {
 class Canvas;
 
 class GraphicRaycaster : public Component, public BaseRaycaster {
-public:
+  public:
     bool ignoreReversedGraphics = true;
 
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override;

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/physics2d/physics2d_internal.h"
 #include "engine/physics2d/physics2d_world.h"
-#include "engine/physics2d/pointer_events2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 namespace engine {
@@ -23,9 +22,7 @@ Collider2D::Collider2D() : serial_(++g_serial) {}
 Collider2D::~Collider2D() = default;
 
 void Collider2D::OnEnable() {
-    Engine& e = Engine::Get();
-    e.Service<Physics2DWorld>().AddCollider(this);
-    e.Service<ColliderPointerEvents>();  // colliders receive pointer events from the first one on
+    Engine::Get().Service<Physics2DWorld>().AddCollider(this);
 }
 
 void Collider2D::OnDisable() {
@@ -62,7 +59,9 @@ void Collider2D::SetSharedMaterial(PhysicsMaterial2D m) {
     }
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return host_; }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return host_;
+}
 
 Bounds Collider2D::bounds() const {
     if (Physics2DWorld* w = WorldIfAny()) w->SyncTransforms();
@@ -83,8 +82,10 @@ Bounds Collider2D::bounds() const {
                 box.lowerBound += skin;
                 box.upperBound -= skin;
             }
-            if (first) all = box;
-            else all.Combine(box);
+            if (first)
+                all = box;
+            else
+                all.Combine(box);
             first = false;
         }
     }

@@ -19,7 +19,7 @@ class ShapeBuilder2D;
 class Physics2DWorld;
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D();
     ~Collider2D() override;
 
@@ -38,7 +38,7 @@ public:
     // Increases with every collider made; queries that list several colliders sort by it.
     uint64_t creationOrder() const { return serial_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     // Adds this collider's shapes, given in the collider's local space.
@@ -46,7 +46,7 @@ protected:
     // Subclasses call this after changing a shape parameter.
     void ShapeChanged();
 
-private:
+  private:
     friend class Physics2DWorld;
     friend class Physics2D;
     friend class Rigidbody2D;

@@ -13,11 +13,14 @@ namespace {
 constexpr float kWeld = b2_linearSlop;
 constexpr float kMinArea = 1e-6f;
 
-float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
+float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return b2Cross(a - o, b - o);
+}
 
 float SignedArea(const std::vector<b2Vec2>& p) {
     float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) a += b2Cross(p[i], p[(i + 1) % p.size()]);
+    for (size_t i = 0; i < p.size(); ++i)
+        a += b2Cross(p[i], p[(i + 1) % p.size()]);
     return a * 0.5f;
 }
 
@@ -27,7 +30,8 @@ std::vector<b2Vec2> Clean(std::vector<b2Vec2> p) {
     while (changed && p.size() >= 3) {
         changed = false;
         for (size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
-            b2Vec2 prev = p[(i + p.size() - 1) % p.size()], cur = p[i], next = p[(i + 1) % p.size()];
+            b2Vec2 prev = p[(i + p.size() - 1) % p.size()], cur = p[i],
+                   next = p[(i + 1) % p.size()];
             bool weld = b2DistanceSquared(prev, cur) < kWeld * kWeld;
             float len = (next - prev).Length();
             bool collinear = len > 0 && std::abs(Cross(prev, cur, next)) / len < kWeld * 0.1f;
@@ -106,7 +110,8 @@ void ShapeBuilder2D::AddConvex(const std::vector<b2Vec2>& pts, float radius) {
 
 void ShapeBuilder2D::AddPolygon(const std::vector<Vec2>& local, float radius) {
     std::vector<b2Vec2> pts;
-    for (Vec2 v : local) pts.push_back(ToB2(ToBody(v)));
+    for (Vec2 v : local)
+        pts.push_back(ToB2(ToBody(v)));
     pts = Clean(std::move(pts));
     if (pts.size() < 3 || std::abs(SignedArea(pts)) < kMinArea) return;
     if (SignedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
@@ -114,7 +119,8 @@ void ShapeBuilder2D::AddPolygon(const std::vector<Vec2>& local, float radius) {
         AddConvex(pts, radius);
         return;
     }
-    for (auto& tri : Triangulate(pts)) AddConvex(tri, radius);
+    for (auto& tri : Triangulate(pts))
+        AddConvex(tri, radius);
 }
 
 void ShapeBuilder2D::AddEdges(const std::vector<Vec2>& local, float radius) {
@@ -147,7 +153,9 @@ void CircleCollider2D::SetRadius(float r) {
     radius_ = std::max(0.0f, r);
     ShapeChanged();
 }
-void CircleCollider2D::BuildShapes(ShapeBuilder2D& b) const { b.AddCircle(offset(), radius_); }
+void CircleCollider2D::BuildShapes(ShapeBuilder2D& b) const {
+    b.AddCircle(offset(), radius_);
+}
 
 void CapsuleCollider2D::SetSize(Vec2 s) {
     size_ = {std::abs(s.x), std::abs(s.y)};
@@ -175,22 +183,26 @@ void CapsuleCollider2D::BuildShapes(ShapeBuilder2D& b) const {
         unit.AddCircle(axis, r);
         unit.AddCircle(-axis, r);
     }
-    for (auto& shape : unit.shapes()) b.shapes().push_back(std::move(shape));
+    for (auto& shape : unit.shapes())
+        b.shapes().push_back(std::move(shape));
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> pts) {
-    if (pts.size() < 3) Log::Warningf("a polygon collider needs 3 points or more; it has ", pts.size());
+    if (pts.size() < 3)
+        Log::Warningf("a polygon collider needs 3 points or more; it has ", pts.size());
     points_ = std::move(pts);
     ShapeChanged();
 }
 void PolygonCollider2D::BuildShapes(ShapeBuilder2D& b) const {
     std::vector<Vec2> pts;
-    for (Vec2 p : points_) pts.push_back(p + offset());
+    for (Vec2 p : points_)
+        pts.push_back(p + offset());
     b.AddPolygon(pts, 0);
 }
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> pts) {
-    if (pts.size() < 2) Log::Warningf("an edge collider needs 2 points or more; it has ", pts.size());
+    if (pts.size() < 2)
+        Log::Warningf("an edge collider needs 2 points or more; it has ", pts.size());
     points_ = std::move(pts);
     ShapeChanged();
 }
@@ -200,7 +212,8 @@ void EdgeCollider2D::SetEdgeRadius(float r) {
 }
 void EdgeCollider2D::BuildShapes(ShapeBuilder2D& b) const {
     std::vector<Vec2> pts;
-    for (Vec2 p : points_) pts.push_back(p + offset());
+    for (Vec2 p : points_)
+        pts.push_back(p + offset());
     b.AddEdges(pts, b.ScaleRadius(edgeRadius_));
 }
 

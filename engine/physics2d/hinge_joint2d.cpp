@@ -14,7 +14,9 @@ Physics2DWorld* WorldIfAny() {
     Engine* e = Engine::Current();
     return e ? e->FindService<Physics2DWorld>() : nullptr;
 }
-b2RevoluteJoint* Revolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
+b2RevoluteJoint* Revolute(b2Joint* j) {
+    return static_cast<b2RevoluteJoint*>(j);
+}
 }  // namespace
 
 void HingeJoint2D::OnEnable() {
@@ -109,7 +111,8 @@ void HingeJoint2D::SetUseLimits(bool on) {
 void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
     limits_ = l;
     if (joint_)
-        Revolute(joint_)->SetLimits(std::min(l.min, l.max) * kDeg2Rad, std::max(l.min, l.max) * kDeg2Rad);
+        Revolute(joint_)->SetLimits(std::min(l.min, l.max) * kDeg2Rad,
+                                    std::max(l.min, l.max) * kDeg2Rad);
 }
 void HingeJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;

@@ -23,14 +23,15 @@ struct JointMotor2D {
 };
 
 class HingeJoint2D : public Component {
-public:
+  public:
     Rigidbody2D* connectedBody() const { return connected_.get(); }
     void SetConnectedBody(Rigidbody2D* rb);
     // Anchor in this body's local space.
     Vec2 anchor() const { return anchor_; }
     void SetAnchor(Vec2 a);
     // Anchor in the connected body's local space, or in world space without a connected body.
-    // While autoConfigureConnectedAnchor is on it is worked out from `anchor` when the joint is made.
+    // While autoConfigureConnectedAnchor is on it is worked out from `anchor` when the joint is
+    // made.
     Vec2 connectedAnchor() const { return connectedAnchor_; }
     void SetConnectedAnchor(Vec2 a);
     bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
@@ -51,11 +52,11 @@ public:
     float jointAngle() const;
     float jointSpeed() const;  // degrees per second
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics2DWorld;
     void Build();
     void Release();

@@ -73,8 +73,10 @@ float Reach(Physics2DWorld* w, Vec2 from) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 const b2AABB& box = f->GetAABB(i);
-                float dx = std::max(std::abs(box.lowerBound.x - from.x), std::abs(box.upperBound.x - from.x));
-                float dy = std::max(std::abs(box.lowerBound.y - from.y), std::abs(box.upperBound.y - from.y));
+                float dx = std::max(std::abs(box.lowerBound.x - from.x),
+                                    std::abs(box.upperBound.x - from.x));
+                float dy = std::max(std::abs(box.lowerBound.y - from.y),
+                                    std::abs(box.upperBound.y - from.y));
                 best = std::max(best, std::sqrt(dx * dx + dy * dy));
             }
     return best + 1.0f;
@@ -103,9 +105,8 @@ struct HitSet {
 };
 
 std::vector<Collider2D*> SortedUnique(std::vector<Collider2D*> v) {
-    std::sort(v.begin(), v.end(), [](Collider2D* a, Collider2D* b) {
-        return a->creationOrder() < b->creationOrder();
-    });
+    std::sort(v.begin(), v.end(),
+              [](Collider2D* a, Collider2D* b) { return a->creationOrder() < b->creationOrder(); });
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;
 }
@@ -137,7 +138,9 @@ bool Direction(Vec2 dir, Vec2& out) {
     return true;
 }
 
-float Length(float distance) { return distance >= 0 ? distance : 0.0f; }
+float Length(float distance) {
+    return distance >= 0 ? distance : 0.0f;
+}
 
 }  // namespace
 
@@ -198,7 +201,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
     if (!w || !std::isfinite(radius)) return {};
     Filter ok = MakeFilter(w, layerMask, triggers);
     Vec2 d;
-    float len = Direction(direction, d) ? std::min(Length(distance), Reach(w, origin) + radius) : 0.0f;
+    float len =
+        Direction(direction, d) ? std::min(Length(distance), Reach(w, origin) + radius) : 0.0f;
     b2CircleShape circle;
     circle.m_radius = std::max(0.0f, radius);
     b2Transform at(ToB2(origin), b2Rot(0));
@@ -329,9 +333,15 @@ Collider2D* Physics2D::PickTopmost(Vec2 worldPoint) {
     return best;
 }
 
-Vec2 Physics2D::gravity() { return Engine::Get().Service<Physics2DWorld>().gravity(); }
-void Physics2D::SetGravity(Vec2 g) { Engine::Get().Service<Physics2DWorld>().SetGravity(g); }
-bool Physics2D::queriesHitTriggers() { return Engine::Get().Service<Physics2DWorld>().queriesHitTriggers; }
+Vec2 Physics2D::gravity() {
+    return Engine::Get().Service<Physics2DWorld>().gravity();
+}
+void Physics2D::SetGravity(Vec2 g) {
+    Engine::Get().Service<Physics2DWorld>().SetGravity(g);
+}
+bool Physics2D::queriesHitTriggers() {
+    return Engine::Get().Service<Physics2DWorld>().queriesHitTriggers;
+}
 void Physics2D::SetQueriesHitTriggers(bool on) {
     Engine::Get().Service<Physics2DWorld>().queriesHitTriggers = on;
 }
@@ -341,6 +351,8 @@ bool Physics2D::queriesStartInColliders() {
 void Physics2D::SetQueriesStartInColliders(bool on) {
     Engine::Get().Service<Physics2DWorld>().queriesStartInColliders = on;
 }
-void Physics2D::SyncTransforms() { World(); }
+void Physics2D::SyncTransforms() {
+    World();
+}
 
 }  // namespace engine

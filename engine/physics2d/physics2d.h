@@ -21,7 +21,7 @@
 namespace engine {
 
 class Physics2D {
-public:
+  public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = -1;
@@ -31,7 +31,8 @@ public:
     // A ray starting inside a collider hits it at distance 0 with the normal against the ray
     // (unless queriesStartInColliders is off).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity,
-                                int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+                                int layerMask = DefaultRaycastLayers,
+                                QTI triggers = QTI::UseGlobal);
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
                                                 float distance = Infinity,
                                                 int layerMask = DefaultRaycastLayers,
@@ -47,7 +48,8 @@ public:
 
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = DefaultRaycastLayers,
                                     QTI triggers = QTI::UseGlobal);
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = DefaultRaycastLayers,
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
+                                                    int layerMask = DefaultRaycastLayers,
                                                     QTI triggers = QTI::UseGlobal);
     static Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask = DefaultRaycastLayers,
                                      QTI triggers = QTI::UseGlobal);
@@ -56,7 +58,8 @@ public:
                                                      QTI triggers = QTI::UseGlobal);
     // A box of the given size turned by angle degrees about its centre.
     static Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle,
-                                  int layerMask = DefaultRaycastLayers, QTI triggers = QTI::UseGlobal);
+                                  int layerMask = DefaultRaycastLayers,
+                                  QTI triggers = QTI::UseGlobal);
     static std::vector<Collider2D*> OverlapBoxAll(Vec2 point, Vec2 size, float angle,
                                                   int layerMask = DefaultRaycastLayers,
                                                   QTI triggers = QTI::UseGlobal);
@@ -75,8 +78,8 @@ public:
     static void SyncTransforms();
 
     // Screen point (logical pixels, origin bottom-left) to world point, used for pointer events on
-    // colliders. Defaults to an orthographic camera of size 5 at the origin on a 1080 x 1920 screen;
-    // the renderer replaces it with the main camera's conversion.
+    // colliders. Defaults to an orthographic camera of size 5 at the origin on a 1080 x 1920
+    // screen; the renderer replaces it with the main camera's conversion.
     static std::function<Vec2(Vec2 screen)> screenToWorld;
 };
 

@@ -13,8 +13,12 @@
 
 namespace engine {
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Position and z angle (radians) of a transform as a 2D pose.
 struct Pose2 {
@@ -48,7 +52,7 @@ inline bool IsDoomed(const Component* c) {
 
 // Collects a collider's shapes in body space: local point -> scale -> collider pose in the body.
 class ShapeBuilder2D {
-public:
+  public:
     ShapeBuilder2D(Vec2 relPos, float relAngle, Vec2 scale)
         : relPos_(relPos), relAngle_(relAngle), scale_(scale) {}
 
@@ -70,7 +74,7 @@ public:
 
     std::vector<std::unique_ptr<b2Shape>>& shapes() { return shapes_; }
 
-private:
+  private:
     void AddConvex(const std::vector<b2Vec2>& body, float radius);
     Vec2 relPos_;
     float relAngle_;

@@ -46,7 +46,7 @@ struct ContactPoint2D {
     Vec2 point;
     Vec2 normal;  // points from the other collider towards this one
     float separation = 0;
-    Vec2 relativeVelocity;  // other body's velocity minus this body's
+    Vec2 relativeVelocity;                // other body's velocity minus this body's
     Collider2D* collider = nullptr;       // the other collider
     Collider2D* otherCollider = nullptr;  // this object's collider
     Rigidbody2D* rigidbody = nullptr;     // the other body (null for a body-less collider)

@@ -8,6 +8,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/physics2d_internal.h"
+#include "engine/physics2d/pointer_events2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ bool Near(Vec2 a, Vec2 b, float eps = kPosEps) {
     return std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps;
 }
 
-bool Doomed(const Component* c) { return IsDoomed(c); }
+bool Doomed(const Component* c) {
+    return IsDoomed(c);
+}
 
 struct FixtureQuery : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -59,13 +62,18 @@ Vec2 LossyScale2(const Transform* t) {
 }
 
 void WritePose(Transform* t, b2Vec2 p, float angle) {
-    Pose2 cur = PoseOf(t);
-    if (!Near(cur.p, FromB2(p), 1e-6f)) t->SetPosition({p.x, p.y, t->position().z});
-    if (std::abs(AngleDiff(cur.angle, angle)) > 1e-6f) {
+    Vec3 pos = t->position();
+    if (std::abs(pos.x - p.x) > 1e-6f || std::abs(pos.y - p.y) > 1e-6f)
+        t->SetPosition({p.x, p.y, pos.z});
+    Quat q = t->rotation();
+    if (std::abs(q.x) < 1e-6f && std::abs(q.y) < 1e-6f) {  // turned about z only, as 2D objects are
+        if (std::abs(AngleDiff(2 * std::atan2(q.z, q.w), angle)) > 1e-6f)
+            t->SetRotation({0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f)});
+        return;
+    }
+    if (std::abs(AngleDiff(PoseOf(t).angle, angle)) > 1e-6f) {
         Vec3 e = t->eulerAngles();
-        float deg = angle * kRad2Deg;
-        bool flat = (e.x < 1e-3f || e.x > 360 - 1e-3f) && (e.y < 1e-3f || e.y > 360 - 1e-3f);
-        t->SetRotation(flat ? Quat::Euler(0, 0, deg) : Quat::Euler(e.x, e.y, deg));
+        t->SetRotation(Quat::Euler(e.x, e.y, angle * kRad2Deg));
     }
 }
 
@@ -90,6 +98,8 @@ Physics2DWorld::Physics2DWorld()
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
     world_->SetContactFilter(listener_.get());
+    // Colliders get pointer handlers as soon as there is a 2D world.
+    if (Engine* e = Engine::Current()) e->Service<ColliderPointerEvents>();
 }
 
 Physics2DWorld::~Physics2DWorld() {
@@ -99,9 +109,13 @@ Physics2DWorld::~Physics2DWorld() {
     world_.reset();
 }
 
-void Physics2DWorld::Shutdown() { shuttingDown_ = true; }
+void Physics2DWorld::Shutdown() {
+    shuttingDown_ = true;
+}
 
-Vec2 Physics2DWorld::gravity() const { return FromB2(world_->GetGravity()); }
+Vec2 Physics2DWorld::gravity() const {
+    return FromB2(world_->GetGravity());
+}
 void Physics2DWorld::SetGravity(Vec2 g) {
     world_->SetGravity(ToB2(g));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
@@ -173,7 +187,9 @@ void Physics2DWorld::RemoveCollider(Collider2D* c) {
     c->host_ = nullptr;
 }
 
-void Physics2DWorld::AddJoint(HingeJoint2D* j) { joints_.push_back(j); }
+void Physics2DWorld::AddJoint(HingeJoint2D* j) {
+    joints_.push_back(j);
+}
 void Physics2DWorld::RemoveJoint(HingeJoint2D* j) {
     joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
 }
@@ -207,7 +223,8 @@ Rigidbody2D* Physics2DWorld::FindHost(const Collider2D* c) {
 void Physics2DWorld::DestroyFixtures(Collider2D* c) {
     if (c->fixtures_.empty()) return;
     b2Body* body = c->fixtures_.front()->GetBody();
-    for (b2Fixture* f : c->fixtures_) f->GetBody()->DestroyFixture(f);
+    for (b2Fixture* f : c->fixtures_)
+        f->GetBody()->DestroyFixture(f);
     c->fixtures_.clear();
     if (c->host_ && c->host_->body_ == body) c->host_->ApplyMass();
 }
@@ -281,7 +298,8 @@ void Physics2DWorld::SyncBody(Rigidbody2D* rb) {
     if (!b || st == rb->syncedStamp_) return;
     rb->syncedStamp_ = st;
     Pose2 p = PoseOf(t);
-    if (Near(FromB2(b->GetPosition()), p.p) && std::abs(AngleDiff(b->GetAngle(), p.angle)) <= kAngleEps)
+    if (Near(FromB2(b->GetPosition()), p.p) &&
+        std::abs(AngleDiff(b->GetAngle(), p.angle)) <= kAngleEps)
         return;
     // Keep the body's running angle so that rotation() does not jump by whole turns.
     float angle = b->GetAngle() + AngleDiff(p.angle, b->GetAngle());
@@ -296,8 +314,17 @@ void Physics2DWorld::SyncCollider(Collider2D* c) {
     uint64_t st = t->changeStamp();
     if (st == c->syncedStamp_) return;
     c->syncedStamp_ = st;
-    Rigidbody2D* host = FindHost(c);
     Vec2 scale = LossyScale2(t);
+    Rigidbody2D* h = c->host_;
+    if (h && h->transform() == t && h->body_ && h->isActiveAndEnabled()) {
+        // On its own object's body: the fixtures move with the body; only a new scale matters.
+        if (!Near(scale, c->scale_, 1e-6f)) {
+            RebuildCollider(c);
+            MarkMoved(c);
+        }
+        return;
+    }
+    Rigidbody2D* host = FindHost(c);
     if (host != c->host_ || !Near(scale, c->scale_, 1e-6f)) {
         RebuildCollider(c);
         MarkMoved(c);
@@ -316,7 +343,8 @@ void Physics2DWorld::SyncCollider(Collider2D* c) {
     }
     b2Body* b = c->ownBody_;
     if (!b) return;
-    if (Near(FromB2(b->GetPosition()), pose.p) && std::abs(AngleDiff(b->GetAngle(), pose.angle)) <= kAngleEps)
+    if (Near(FromB2(b->GetPosition()), pose.p) &&
+        std::abs(AngleDiff(b->GetAngle(), pose.angle)) <= kAngleEps)
         return;
     b->SetTransform(ToB2(pose.p), pose.angle);
     MarkMoved(c);
@@ -325,8 +353,10 @@ void Physics2DWorld::SyncCollider(Collider2D* c) {
 
 void Physics2DWorld::SyncTransforms() {
     if (inStep_) return;
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(colliders_[i]);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        SyncBody(bodies_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        SyncCollider(colliders_[i]);
 }
 
 // ---- step ----
@@ -422,20 +452,38 @@ void Physics2DWorld::FixedStep(float dt) {
     WriteBack();
     ++stepCount_;
 
-    std::map<PairKey, Pair> cur;
-    std::map<PairKey, Contact> data;
-    FindCollisions(cur, data);
-    Compare(collisions_, cur, false, &data);
-    cur.clear();
-    FindTriggers(cur);
-    Compare(triggers_, cur, true, nullptr);
-    for (Rigidbody2D* rb : bodies_) rb->movedByTransform_ = false;
-    for (Collider2D* c : colliders_) c->movedByTransform_ = false;
+    FindCollisions(scratch_);
+    Compare(collisions_, scratch_, false);
+    FindTriggers(scratch_);
+    Compare(triggers_, scratch_, true);
+    for (Rigidbody2D* rb : bodies_)
+        rb->movedByTransform_ = false;
+    for (Collider2D* c : colliders_)
+        c->movedByTransform_ = false;
     begun_.clear();
     Dispatch();
 }
 
 // ---- contacts ----
+
+Physics2DWorld::Pair* Physics2DWorld::Find(Pairs& v, const PairKey& k, size_t hint) {
+    if (hint < v.size() && v[hint].key == k) return &v[hint];
+    auto it = std::lower_bound(v.begin(), v.end(), k,
+                               [](const Pair& p, const PairKey& key) { return p.key < key; });
+    return it != v.end() && it->key == k ? &*it : nullptr;
+}
+
+namespace {
+// Sorts pairs by key and keeps the first of each key (colliders with several fixtures).
+template <class V>
+void SortUnique(V& v) {
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.key < b.key; });
+    v.erase(std::unique(v.begin(), v.end(),
+                        [](const auto& a, const auto& b) { return a.key == b.key; }),
+            v.end());
+}
+}  // namespace
 
 Physics2DWorld::Contact Physics2DWorld::ContactOf(b2Contact* ct, const Collider2D* a) const {
     Contact out;
@@ -446,9 +494,10 @@ Physics2DWorld::Contact Physics2DWorld::ContactOf(b2Contact* ct, const Collider2
     bool flip = ColliderOf(fa) != a;
     Vec2 n = FromB2(wm.normal);
     out.normal = flip ? -n : n;
-    for (int32 i = 0; i < ct->GetManifold()->pointCount; ++i) {
-        out.points.push_back(FromB2(wm.points[i]));
-        out.separations.push_back(wm.separations[i]);
+    out.count = std::min(ct->GetManifold()->pointCount, 2);
+    for (int i = 0; i < out.count; ++i) {
+        out.points[i] = FromB2(wm.points[i]);
+        out.separations[i] = wm.separations[i];
     }
     Vec2 va = FromB2(fa->GetBody()->GetLinearVelocity());
     Vec2 vb = FromB2(fb->GetBody()->GetLinearVelocity());
@@ -461,14 +510,18 @@ void Physics2DWorld::OnBeginContact(b2Contact* ct) {
     Collider2D* ca = ColliderOf(ct->GetFixtureA());
     Collider2D* cb = ColliderOf(ct->GetFixtureB());
     if (!ca || !cb || ca == cb) return;
-    const Collider2D* lo = ca->serial_ < cb->serial_ ? ca : cb;
-    const Collider2D* hi = lo == ca ? cb : ca;
-    PairKey key{lo->serial_, hi->serial_};
-    if (begun_.count(key)) return;
-    begun_[key] = ContactOf(ct, lo);
+    Collider2D* lo = ca->serial_ < cb->serial_ ? ca : cb;
+    Collider2D* hi = lo == ca ? cb : ca;
+    Pair p;
+    p.key = {lo->serial_, hi->serial_};
+    p.a = lo;
+    p.b = hi;
+    p.contact = ContactOf(ct, lo);  // velocities from before the impact is solved
+    begun_.push_back(p);
 }
 
-void Physics2DWorld::FindCollisions(std::map<PairKey, Pair>& out, std::map<PairKey, Contact>& data) {
+void Physics2DWorld::FindCollisions(Pairs& out) {
+    out.clear();
     for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         Collider2D* ca = ColliderOf(ct->GetFixtureA());
@@ -476,35 +529,29 @@ void Physics2DWorld::FindCollisions(std::map<PairKey, Pair>& out, std::map<PairK
         if (!ca || !cb || ca == cb) continue;
         Collider2D* lo = ca->serial_ < cb->serial_ ? ca : cb;
         Collider2D* hi = lo == ca ? cb : ca;
-        PairKey key{lo->serial_, hi->serial_};
-        auto [it, fresh] = out.try_emplace(key);
-        if (!fresh) continue;
-        it->second.a = lo;
-        it->second.b = hi;
-        it->second.asleep = !ct->GetFixtureA()->GetBody()->IsAwake() &&
-                            !ct->GetFixtureB()->GetBody()->IsAwake();
-        data[key] = ContactOf(ct, lo);
-    }
-    // A touch that began and ended inside this step still counts: exit follows next step.
-    for (auto& [key, c] : begun_) {
-        if (out.count(key)) {
-            Contact& d = data[key];
-            d.relVelocity = c.relVelocity;  // the velocity before the impact was solved
-            if (d.points.empty()) d = c;
-            continue;
-        }
-        Collider2D* lo = nullptr;
-        Collider2D* hi = nullptr;
-        for (Collider2D* x : colliders_) {
-            if (x->serial_ == key.first) lo = x;
-            if (x->serial_ == key.second) hi = x;
-        }
-        if (!lo || !hi) continue;
-        Pair& p = out[key];
+        Pair& p = out.emplace_back();
+        p.key = {lo->serial_, hi->serial_};
         p.a = lo;
         p.b = hi;
-        data[key] = c;
+        p.asleep =
+            !ct->GetFixtureA()->GetBody()->IsAwake() && !ct->GetFixtureB()->GetBody()->IsAwake();
+        // A sleeping pair that was already touching sends nothing this step: skip its points.
+        if (!p.asleep || !Find(collisions_, p.key)) p.contact = ContactOf(ct, lo);
     }
+    SortUnique(out);
+    if (begun_.empty()) return;
+    SortUnique(begun_);
+    size_t n = out.size();
+    for (Pair& b : begun_) {
+        auto it = std::lower_bound(out.begin(), out.begin() + long(n), b.key,
+                                   [](const Pair& p, const PairKey& key) { return p.key < key; });
+        if (it != out.begin() + long(n) && it->key == b.key) {
+            it->contact.relVelocity = b.contact.relVelocity;
+        } else {
+            out.push_back(b);  // began and ended inside this step: it still counts, exit follows
+        }
+    }
+    if (out.size() != n) SortUnique(out);
 }
 
 bool Physics2DWorld::Mobile(const Collider2D* c) const {
@@ -518,7 +565,6 @@ bool Physics2DWorld::Moved(const Collider2D* c) {
 }
 
 namespace {
-
 bool SameOwner(const Collider2D* a, const Collider2D* b) {
     Rigidbody2D* ha = a->attachedRigidbody();
     Rigidbody2D* hb = b->attachedRigidbody();
@@ -527,7 +573,8 @@ bool SameOwner(const Collider2D* a, const Collider2D* b) {
 }
 }  // namespace
 
-void Physics2DWorld::FindTriggers(std::map<PairKey, Pair>& out) {
+void Physics2DWorld::FindTriggers(Pairs& out) {
+    out.clear();
     FixtureQuery q;
     for (Collider2D* c : colliders_) {
         if (!c->isTrigger_) continue;
@@ -547,14 +594,14 @@ void Physics2DWorld::FindTriggers(std::map<PairKey, Pair>& out) {
                     Collider2D* lo = c->serial_ < o->serial_ ? c : o;
                     Collider2D* hi = lo == c ? o : c;
                     PairKey key{lo->serial_, hi->serial_};
-                    if (out.count(key)) continue;
-                    if (!triggers_.count(key) && !Mobile(c) && !Mobile(o)) continue;
+                    if (!Find(triggers_, key) && !Mobile(c) && !Mobile(o)) continue;
                     bool hit = false;
                     for (int32 j = 0; j < g->GetShape()->GetChildCount() && !hit; ++j)
                         hit = b2TestOverlap(f->GetShape(), i, g->GetShape(), j, bf->GetTransform(),
                                             bg->GetTransform());
                     if (!hit) continue;
-                    Pair& p = out[key];
+                    Pair& p = out.emplace_back();
+                    p.key = key;
                     p.a = lo;
                     p.b = hi;
                     p.asleep = !bf->IsAwake() && !bg->IsAwake() && !Moved(c) && !Moved(o);
@@ -562,50 +609,50 @@ void Physics2DWorld::FindTriggers(std::map<PairKey, Pair>& out) {
             }
         }
     }
+    SortUnique(out);
 }
 
-void Physics2DWorld::Compare(std::map<PairKey, Pair>& prev, std::map<PairKey, Pair>& cur,
-                             bool trigger, std::map<PairKey, Contact>* data) {
+void Physics2DWorld::Compare(Pairs& prev, Pairs& cur, bool trigger) {
     Kind enter = trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
     Kind stay = trigger ? Kind::TriggerStay : Kind::CollisionStay;
     Kind exit = trigger ? Kind::TriggerExit : Kind::CollisionExit;
-    for (auto& [key, p] : prev)
-        if (!cur.count(key)) events_.push_back({exit, key, p.a, p.b, p.toldA, p.toldB, {}});
-    for (auto& [key, p] : cur) {
-        auto old = prev.find(key);
-        Contact c;
-        if (data) {
-            auto d = data->find(key);
-            if (d != data->end()) c = d->second;
-        }
-        if (old != prev.end()) {
-            p.toldA = old->second.toldA;
-            p.toldB = old->second.toldB;
-            if (!p.asleep) events_.push_back({stay, key, p.a, p.b, false, false, std::move(c)});
+    size_t i = 0, j = 0;
+    // Both lists are sorted: one merge walk finds what ended, began and went on.
+    while (i < prev.size() || j < cur.size()) {
+        if (j == cur.size() || (i < prev.size() && prev[i].key < cur[j].key)) {
+            events_.push_back({exit, prev[i]});
+            ++i;
+        } else if (i == prev.size() || cur[j].key < prev[i].key) {
+            events_.push_back({enter, Pair{cur[j].key, {}, {}, false, false, false, {}}, j});
+            ++j;
         } else {
-            events_.push_back({enter, key, p.a, p.b, false, false, std::move(c)});
+            cur[j].toldA = prev[i].toldA;
+            cur[j].toldB = prev[i].toldB;
+            if (!cur[j].asleep)
+                events_.push_back({stay, Pair{cur[j].key, {}, {}, false, false, false, {}}, j});
+            ++i;
+            ++j;
         }
     }
-    prev = std::move(cur);
+    std::swap(prev, cur);
 }
 
 void Physics2DWorld::EndContacts(Collider2D* c) {
     for (int pass = 0; pass < 2; ++pass) {
         bool trigger = pass == 1;
-        auto& map = trigger ? triggers_ : collisions_;
+        Pairs& list = trigger ? triggers_ : collisions_;
         std::vector<PairKey> keys;
-        for (auto& [key, p] : map)
-            if (key.first == c->serial_ || key.second == c->serial_) keys.push_back(key);
+        for (const Pair& p : list)
+            if (p.key.first == c->serial_ || p.key.second == c->serial_) keys.push_back(p.key);
         for (const PairKey& key : keys) {
-            auto it = map.find(key);
-            if (it == map.end()) continue;
-            Pair p = it->second;
-            map.erase(it);
+            Pair* found = Find(list, key);
+            if (!found) continue;
+            Pair p = *found;
+            list.erase(list.begin() + (found - list.data()));
             if (shuttingDown_) continue;
             bool otherIsA = key.second == c->serial_;
-            Event e{trigger ? Kind::TriggerExit : Kind::CollisionExit, key, p.a, p.b,
-                     otherIsA && p.toldA, !otherIsA && p.toldB, {}};
-            Deliver(e, otherIsA);
+            if (!(otherIsA ? p.toldA : p.toldB)) continue;
+            Deliver({trigger ? Kind::TriggerExit : Kind::CollisionExit, p}, otherIsA);
         }
     }
 }
@@ -613,94 +660,118 @@ void Physics2DWorld::EndContacts(Collider2D* c) {
 // ---- delivery ----
 
 void Physics2DWorld::Dispatch() {
-    std::vector<Event> events = std::move(events_);
-    events_.clear();
+    std::vector<Event> events;
+    events.swap(events_);
     for (const Event& e : events) {
         if (shuttingDown_) return;
-        bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay ||
-                       e.kind == Kind::TriggerExit;
-        auto& map = trigger ? triggers_ : collisions_;
-        switch (e.kind) {
-            case Kind::TriggerExit:
-            case Kind::CollisionExit:
-                if (e.toldA) Deliver(e, true);
-                if (e.toldB) Deliver(e, false);
-                break;
-            case Kind::TriggerEnter:
-            case Kind::CollisionEnter:
-            case Kind::TriggerStay:
-            case Kind::CollisionStay: {
-                bool enter = e.kind == Kind::TriggerEnter || e.kind == Kind::CollisionEnter;
-                for (int side = 0; side < 2; ++side) {
-                    auto it = map.find(e.key);
-                    if (it == map.end()) break;
-                    Pair& p = it->second;
-                    bool& told = side == 0 ? p.toldA : p.toldB;
-                    if (enter) {
-                        Collider2D* self = side == 0 ? p.a.get() : p.b.get();
-                        told = self && self->registered_ && !Doomed(self);
-                    }
-                    if (told) Deliver(e, side == 0);
-                }
-                break;
+        if (IsExit(e.kind)) {
+            if (e.pair.toldA) Deliver(e, true);
+            if (e.pair.toldB) Deliver(e, false);
+            continue;
+        }
+        bool enter = e.kind == Kind::TriggerEnter || e.kind == Kind::CollisionEnter;
+        Pairs& list = IsTrigger(e.kind) ? triggers_ : collisions_;
+        for (int side = 0; side < 2; ++side) {
+            Pair* p = Find(list, e.pair.key, e.hint);
+            if (!p) break;
+            bool& told = side == 0 ? p->toldA : p->toldB;
+            if (enter) {
+                Collider2D* self = side == 0 ? p->a.get() : p->b.get();
+                told = self && self->registered_ && !Doomed(self);
             }
+            if (told) Deliver(e, side == 0);
         }
     }
+    events.clear();
+    if (events_.empty()) events_.swap(events);  // keep the buffer
 }
 
 void Physics2DWorld::Deliver(const Event& e, bool sideA) {
     if (shuttingDown_) return;
-    Ref<Collider2D> selfRef = sideA ? e.a : e.b;
-    Ref<Collider2D> otherRef = sideA ? e.b : e.a;
+    bool exit = IsExit(e.kind);
+    Pairs& list = IsTrigger(e.kind) ? triggers_ : collisions_;
+    const Pair* pair = exit ? &e.pair : Find(list, e.pair.key, e.hint);
+    if (!pair) return;
+    Ref<Collider2D> selfRef = sideA ? pair->a : pair->b;
+    Ref<Collider2D> otherRef = sideA ? pair->b : pair->a;
+    Contact contact = pair->contact;
     Collider2D* self = selfRef.get();
-    if (!self || !otherRef || !self->registered_ || Doomed(self)) return;
-    bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerStay ||
-                   e.kind == Kind::TriggerExit;
-    bool needsPair = e.kind != Kind::TriggerExit && e.kind != Kind::CollisionExit;
-    auto& map = trigger ? triggers_ : collisions_;
+    Collider2D* other = otherRef.get();
+    if (!self || !other || !self->registered_ || Doomed(self)) return;
 
     // Every component of the collider's object, then of its body's object when that differs.
-    std::vector<ObjectId> targets;
+    // Handlers may change anything, so the list is taken first and each call checks again.
+    constexpr size_t kInline = 16;
+    ObjectId inlineIds[kInline];
+    std::vector<ObjectId> moreIds;
+    size_t count = 0;
     auto collect = [&](GameObject* g) {
-        for (auto& comp : g->components()) targets.push_back(comp->id());
+        for (auto& comp : g->components()) {
+            if (comp.get() == g->transform()) continue;
+            if (count < kInline)
+                inlineIds[count] = comp->id();
+            else
+                moreIds.push_back(comp->id());
+            ++count;
+        }
     };
     collect(self->gameObject());
-    if (self->host_ && self->host_->gameObject() != self->gameObject()) collect(self->host_->gameObject());
+    if (self->host_ && self->host_->gameObject() != self->gameObject())
+        collect(self->host_->gameObject());
 
-    for (ObjectId id : targets) {
-        auto* comp = static_cast<Component*>(Object::Resolve(id));
-        if (!comp || comp->IsDestroyPending() || !comp->awoken() || dynamic_cast<Transform*>(comp))
-            continue;
-        // Handlers may have changed anything: check again before each call.
-        self = selfRef.get();
-        Collider2D* other = otherRef.get();
-        if (shuttingDown_ || !self || !other || !self->registered_ || Doomed(self)) return;
-        if (needsPair && !map.count(e.key)) return;
+    bool collision = !IsTrigger(e.kind);
+    Collision2D col;
+    Collider2D* colFor = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        auto* comp = static_cast<Component*>(
+            Object::Resolve(k < kInline ? inlineIds[k] : moreIds[k - kInline]));
+        if (!comp || comp->IsDestroyPending() || !comp->awoken()) continue;
+        if (k > 0) {
+            self = selfRef.get();
+            other = otherRef.get();
+            if (shuttingDown_ || !self || !other || !self->registered_ || Doomed(self)) return;
+            if (!exit && !Find(list, e.pair.key, e.hint)) return;
+        }
         if (!comp->gameObject()->activeInHierarchy() || Doomed(comp)) continue;
         switch (e.kind) {
-            case Kind::TriggerEnter: comp->OnTriggerEnter2D(other); break;
-            case Kind::TriggerStay: comp->OnTriggerStay2D(other); break;
-            case Kind::TriggerExit: comp->OnTriggerExit2D(other); break;
-            default: {
-                Collision2D col;
-                col.collider = other;
-                col.otherCollider = self;
-                col.rigidbody = other->host_;
-                col.otherRigidbody = self->host_;
-                col.gameObject = other->host_ ? other->host_->gameObject() : other->gameObject();
-                col.transform = col.gameObject->transform();
-                // Stored from a's side: b sees the normal and velocity reversed.
-                Vec2 n = sideA ? -e.contact.normal : e.contact.normal;
-                Vec2 rv = sideA ? e.contact.relVelocity : -e.contact.relVelocity;
-                col.relativeVelocity = rv;
-                for (size_t i = 0; i < e.contact.points.size(); ++i)
-                    col.contacts.push_back({e.contact.points[i], n, e.contact.separations[i], rv,
-                                            other, self, col.rigidbody, col.otherRigidbody});
-                if (e.kind == Kind::CollisionEnter) comp->OnCollisionEnter2D(col);
-                else if (e.kind == Kind::CollisionStay) comp->OnCollisionStay2D(col);
-                else comp->OnCollisionExit2D(col);
-            }
+            case Kind::TriggerEnter:
+                comp->OnTriggerEnter2D(other);
+                continue;
+            case Kind::TriggerStay:
+                comp->OnTriggerStay2D(other);
+                continue;
+            case Kind::TriggerExit:
+                comp->OnTriggerExit2D(other);
+                continue;
+            default:
+                break;
         }
+        if (collision && (colFor != other || col.rigidbody != other->host_ ||
+                          col.otherRigidbody != self->host_)) {
+            colFor = other;
+            col = Collision2D{};
+            col.collider = other;
+            col.otherCollider = self;
+            col.rigidbody = other->host_;
+            col.otherRigidbody = self->host_;
+            col.gameObject = other->host_ ? other->host_->gameObject() : other->gameObject();
+            col.transform = col.gameObject->transform();
+            // Stored from a's side: b sees the normal and the velocity reversed.
+            Vec2 n = sideA ? -contact.normal : contact.normal;
+            Vec2 rv = sideA ? contact.relVelocity : -contact.relVelocity;
+            col.relativeVelocity = rv;
+            col.contacts.reserve(size_t(contact.count));
+            if (!exit)
+                for (int i = 0; i < contact.count; ++i)
+                    col.contacts.push_back({contact.points[i], n, contact.separations[i], rv, other,
+                                            self, col.rigidbody, col.otherRigidbody});
+        }
+        if (e.kind == Kind::CollisionEnter)
+            comp->OnCollisionEnter2D(col);
+        else if (e.kind == Kind::CollisionStay)
+            comp->OnCollisionStay2D(col);
+        else
+            comp->OnCollisionExit2D(col);
     }
 }
 

@@ -13,15 +13,19 @@
 // - Triggers (either side a trigger): a pair starts touching only if at least one side is on a
 //   dynamic or kinematic body, or was moved by its transform since the last step (so a tweened
 //   body-less trigger or collider meets what it passes). Once touching, the pair reports stay and,
-//   when apart, exit, whatever moves. Colliders on the same body never meet each other, nor
-//   body-less colliders on the same object or an ancestor.
+//   when apart, exit, whatever moves. Placing or sizing a collider before its first step is not
+//   a move. Colliders on the same body never meet each other, nor body-less colliders on the same
+//   object or an ancestor.
+// - Handlers run on every component of the collider's object and, for a collider on a child of
+//   its body, of the body's object too.
 // - Handlers run on disabled components too (so a handler can re-enable its component), never on
 //   an inactive or destroyed object, never for a disabled collider.
 // - A collider that is disabled, deactivated or destroyed while touching sends exit at once to the
 //   other side (if that side had been told of the contact); it is told nothing itself.
 // - Stay events are not sent for a pair whose bodies are both asleep.
+// - A handler that destroys the other object at once (DestroyImmediate) ends that event for the
+//   rest of its own side's components; Destroy (end of frame) lets every component hear it.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,7 +46,7 @@ class Rigidbody2D;
 class HingeJoint2D;
 
 class Physics2DWorld : public EngineService {
-public:
+  public:
     Physics2DWorld();
     ~Physics2DWorld() override;
 
@@ -87,38 +91,51 @@ public:
     void MarkMoved(Collider2D* c);
     void MarkMoved(Rigidbody2D* rb);
 
-private:
+  private:
     using PairKey = std::pair<uint64_t, uint64_t>;
+    struct Contact {
+        int count = 0;  // Box2D manifolds hold at most two points
+        Vec2 points[2];
+        float separations[2] = {0, 0};
+        Vec2 normal;       // from a towards b
+        Vec2 relVelocity;  // b's velocity minus a's
+    };
     struct Pair {
+        PairKey key;
         Ref<Collider2D> a, b;  // a has the lower creation order
         bool toldA = false, toldB = false;
         bool asleep = false;  // both bodies sleep: no stay events
+        Contact contact;
     };
-    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
-    struct Contact {
-        std::vector<Vec2> points;
-        std::vector<float> separations;
-        Vec2 normal;        // from a towards b
-        Vec2 relVelocity;   // b's velocity minus a's
+    using Pairs = std::vector<Pair>;  // sorted by key
+    enum class Kind {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit
     };
     struct Event {
         Kind kind;
-        PairKey key;
-        Ref<Collider2D> a, b;
-        bool toldA = false, toldB = false;  // exits: which sides had heard of the contact
-        Contact contact;
+        Pair pair;        // for exits, the pair as it was; otherwise looked up again when delivered
+        size_t hint = 0;  // where the pair was in its list when the event was made
     };
 
     static Rigidbody2D* FindHost(const Collider2D* c);
+    static Pair* Find(Pairs& v, const PairKey& k, size_t hint = size_t(-1));
+    static bool IsTrigger(Kind k) {
+        return k == Kind::TriggerEnter || k == Kind::TriggerStay || k == Kind::TriggerExit;
+    }
+    static bool IsExit(Kind k) { return k == Kind::TriggerExit || k == Kind::CollisionExit; }
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);
     void ApplyMoves(float dt);
     void AfterStep();
     void WriteBack();
-    void FindTriggers(std::map<PairKey, Pair>& out);
-    void FindCollisions(std::map<PairKey, Pair>& out, std::map<PairKey, Contact>& data);
-    void Compare(std::map<PairKey, Pair>& prev, std::map<PairKey, Pair>& cur, bool trigger,
-                 std::map<PairKey, Contact>* data);
+    void FindTriggers(Pairs& out);
+    void FindCollisions(Pairs& out);
+    void Compare(Pairs& prev, Pairs& cur, bool trigger);
     void Dispatch();
     void Deliver(const Event& e, bool sideA);
     bool Mobile(const Collider2D* c) const;
@@ -132,8 +149,9 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<HingeJoint2D*> joints_;
-    std::map<PairKey, Pair> triggers_, collisions_;
-    std::map<PairKey, Contact> begun_;  // first touch seen inside the current step
+    Pairs triggers_, collisions_;
+    Pairs begun_;  // first touches seen inside the current step, in the order seen
+    Pairs scratch_;
     std::vector<Event> events_;
     bool inStep_ = false;
     bool shuttingDown_ = false;

@@ -18,7 +18,8 @@ void Send(const Ref<Collider2D>& target, Msg m) {
     Collider2D* c = target.get();
     if (!c || !c->gameObject()->activeInHierarchy() || IsDoomed(c)) return;
     std::vector<ObjectId> ids;
-    for (auto& comp : c->gameObject()->components()) ids.push_back(comp->id());
+    for (auto& comp : c->gameObject()->components())
+        ids.push_back(comp->id());
     for (ObjectId id : ids) {
         auto* comp = static_cast<Component*>(Object::Resolve(id));
         c = target.get();
@@ -26,12 +27,24 @@ void Send(const Ref<Collider2D>& target, Msg m) {
         if (!comp || !comp->awoken() || comp->IsDestroyPending() || dynamic_cast<Transform*>(comp))
             continue;
         switch (m) {
-            case Msg::Down: comp->OnMouseDown(); break;
-            case Msg::Drag: comp->OnMouseDrag(); break;
-            case Msg::Up: comp->OnMouseUp(); break;
-            case Msg::UpAsButton: comp->OnMouseUpAsButton(); break;
-            case Msg::Enter: comp->OnMouseEnter(); break;
-            case Msg::Exit: comp->OnMouseExit(); break;
+            case Msg::Down:
+                comp->OnMouseDown();
+                break;
+            case Msg::Drag:
+                comp->OnMouseDrag();
+                break;
+            case Msg::Up:
+                comp->OnMouseUp();
+                break;
+            case Msg::UpAsButton:
+                comp->OnMouseUpAsButton();
+                break;
+            case Msg::Enter:
+                comp->OnMouseEnter();
+                break;
+            case Msg::Exit:
+                comp->OnMouseExit();
+                break;
         }
     }
 }

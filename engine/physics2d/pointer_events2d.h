@@ -14,11 +14,11 @@ namespace engine {
 class Collider2D;
 
 class ColliderPointerEvents : public EngineService {
-public:
+  public:
     int Order() const override { return -150; }
     void BeginFrame() override;
 
-private:
+  private:
     Ref<Collider2D> hover_;
     Ref<Collider2D> pressed_;
 };

@@ -12,9 +12,12 @@ namespace engine {
 namespace {
 b2BodyType BodyTypeToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -22,8 +25,12 @@ Physics2DWorld* WorldIfAny() {
     Engine* e = Engine::Current();
     return e ? e->FindService<Physics2DWorld>() : nullptr;
 }
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 void Rigidbody2D::OnEnable() {
@@ -146,7 +153,9 @@ void Rigidbody2D::SetFreezeRotation(bool on) {
                       : constraints_ & ~RigidbodyConstraints2D::FreezeRotation);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     if (!Finite(v)) return Log::Errorf("velocity (", v.x, ", ", v.y, ") refused");
@@ -167,7 +176,9 @@ void Rigidbody2D::SetAngularVelocity(float w) {
     if (body_) body_->SetAngularVelocity(w * kDeg2Rad);
 }
 
-float Rigidbody2D::inertia() const { return body_ ? body_->GetInertia() : 0.0f; }
+float Rigidbody2D::inertia() const {
+    return body_ ? body_->GetInertia() : 0.0f;
+}
 
 Vec2 Rigidbody2D::position() const {
     if (body_) return FromB2(body_->GetPosition());
@@ -203,22 +214,28 @@ void Rigidbody2D::SetRotation(float deg) {
 void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
     if (!Finite(f)) return Log::Errorf("force (", f.x, ", ", f.y, ") refused");
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(engine::ToB2(f), true);
-    else body_->ApplyForceToCenter(engine::ToB2(f), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(engine::ToB2(f), true);
+    else
+        body_->ApplyForceToCenter(engine::ToB2(f), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
     if (!Finite(f) || !Finite(p)) return Log::Errorf("force (", f.x, ", ", f.y, ") refused");
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(engine::ToB2(f), engine::ToB2(p), true);
-    else body_->ApplyForce(engine::ToB2(f), engine::ToB2(p), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulse(engine::ToB2(f), engine::ToB2(p), true);
+    else
+        body_->ApplyForce(engine::ToB2(f), engine::ToB2(p), true);
 }
 
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
     if (!Finite(t)) return Log::Errorf("torque ", t, " refused");
     if (!body_) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(t, true);
-    else body_->ApplyTorque(t, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(t, true);
+    else
+        body_->ApplyTorque(t, true);
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
@@ -241,6 +258,8 @@ void Rigidbody2D::Sleep() {
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
 }
-bool Rigidbody2D::IsSleeping() const { return !body_ || !body_->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const {
+    return !body_ || !body_->IsAwake();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 class Physics2DWorld;
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D t);
     bool isKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
@@ -37,7 +37,9 @@ public:
     void SetAngularDrag(float d);
     RigidbodyConstraints2D constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints2D c);
-    bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation);
+    }
     void SetFreezeRotation(bool on);
 
     Vec2 velocity() const;
@@ -64,11 +66,11 @@ public:
     bool IsSleeping() const;
     bool IsAwake() const { return !IsSleeping(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics2DWorld;
     friend class Collider2D;
     friend class HingeJoint2D;
@@ -86,7 +88,7 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-    Vec2 velocity_;             // kept while there is no body
+    Vec2 velocity_;              // kept while there is no body
     float angularVelocity_ = 0;  // degrees per second, kept while there is no body
 
     // Sync state (owned by the world).

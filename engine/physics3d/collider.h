@@ -18,7 +18,7 @@ namespace engine {
 class Physics3DWorld;
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -32,7 +32,7 @@ public:
     Bounds bounds() const;
     uint64_t creationOrder() const { return serial_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     // The shape at the given (positive) scale, centred on the origin.
@@ -41,7 +41,7 @@ protected:
     virtual bool ContainsLocal(Vec3 p, Vec3 scale) const = 0;
     void ShapeChanged();
 
-private:
+  private:
     friend class Physics3DWorld;
     friend class Physics;
     bool ContainsPoint(Vec3 world) const;

@@ -5,34 +5,34 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 size() const { return size_; }
     void SetSize(Vec3 s);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
     bool ContainsLocal(Vec3 p, Vec3 scale) const override;
 
-private:
+  private:
     Vec3 size_{1, 1, 1};
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
     bool ContainsLocal(Vec3 p, Vec3 scale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
 // Axis: 0 = x, 1 = y, 2 = z. A capsule shorter than its diameter is a sphere.
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float r);
     float height() const { return height_; }
@@ -40,11 +40,11 @@ public:
     int direction() const { return direction_; }
     void SetDirection(int axis);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
     bool ContainsLocal(Vec3 p, Vec3 scale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     int direction_ = 1;

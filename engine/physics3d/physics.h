@@ -15,7 +15,7 @@
 namespace engine {
 
 class Physics {
-public:
+  public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = -1;

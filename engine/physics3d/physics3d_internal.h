@@ -9,11 +9,21 @@
 
 namespace engine {
 
-inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat FromBt(const btQuaternion& q) { return Quat{q.x(), q.y(), q.z(), q.w()}.Normalized(); }
-inline btTransform Pose3(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat{q.x(), q.y(), q.z(), q.w()}.Normalized();
+}
+inline btTransform Pose3(Vec3 p, Quat q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 inline Vec3 AbsScale(const Transform* t) {
     Vec3 s = t->lossyScale();
     return {std::abs(s.x), std::abs(s.y), std::abs(s.z)};

@@ -15,7 +15,8 @@
 // colliders never meet; colliders of the same body never meet each other.
 // As in 2D: handlers run on disabled components too but never on inactive or destroyed objects
 // nor for a disabled collider; a collider disabled or destroyed while touching sends exit at once
-// to the other side.
+// to the other side; a handler that destroys the other object at once (DestroyImmediate) ends
+// that event for the rest of its own side's components.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,7 +36,7 @@ class Collider;
 class Rigidbody;
 
 class Physics3DWorld : public EngineService {
-public:
+  public:
     Physics3DWorld();
     ~Physics3DWorld() override;
 
@@ -62,7 +63,7 @@ public:
     static Collider* ColliderAt(const btCollisionObject* o, int childIndex);
     static Rigidbody* OwnerOf(const btCollisionObject* o);
 
-private:
+  private:
     using PairKey = std::pair<uint64_t, uint64_t>;
     struct Pair {
         Ref<Collider> a, b;  // a has the lower creation order

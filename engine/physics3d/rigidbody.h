@@ -19,7 +19,7 @@ class Collider;
 class Physics3DWorld;
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -37,7 +37,9 @@ public:
     void SetAngularDrag(float d);
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints c);
-    bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+    bool freezeRotation() const {
+        return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation);
+    }
     void SetFreezeRotation(bool on);
 
     Vec3 velocity() const;
@@ -60,11 +62,11 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class Physics3DWorld;
     friend class Collider;
 

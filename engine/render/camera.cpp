@@ -22,13 +22,19 @@ std::vector<Camera*> Camera::allCameras() {
     return rs ? rs->cameras() : std::vector<Camera*>{};
 }
 
-void Camera::OnEnable() { RenderService::Get().AddCamera(this); }
+void Camera::OnEnable() {
+    RenderService::Get().AddCamera(this);
+}
 void Camera::OnDisable() {
     if (auto* rs = RenderService::Find()) rs->RemoveCamera(this);
 }
 
-int Camera::targetWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::Width(); }
-int Camera::targetHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::Height(); }
+int Camera::targetWidth() const {
+    return targetTexture_ ? targetTexture_->width() : Screen::Width();
+}
+int Camera::targetHeight() const {
+    return targetTexture_ ? targetTexture_->height() : Screen::Height();
+}
 
 Rect Camera::pixelRect() const {
     float w = float(targetWidth()), h = float(targetHeight());
@@ -46,7 +52,8 @@ Vec3 Camera::WorldToView(Vec3 p) const {
     Transform* t = transform();
     Quat q = t->rotation();
     Vec3 v = p - t->position();
-    return {Vec3::Dot(v, q * Vec3::Right()), Vec3::Dot(v, q * Vec3::Up()), Vec3::Dot(v, q * Vec3::Forward())};
+    return {Vec3::Dot(v, q * Vec3::Right()), Vec3::Dot(v, q * Vec3::Up()),
+            Vec3::Dot(v, q * Vec3::Forward())};
 }
 
 float Camera::UnitsPerPixel(float distance) const {
@@ -57,7 +64,8 @@ float Camera::UnitsPerPixel(float distance) const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 p) const {
     Vec3 v = WorldToView(p);
-    float halfH = orthographic_ ? orthographicSize_ : std::max(1e-6f, v.z) * std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+    float halfH = orthographic_ ? orthographicSize_
+                                : std::max(1e-6f, v.z) * std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
     if (!orthographic_ && v.z <= 1e-6f) halfH = 1e-6f * std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
     float halfW = halfH * aspect();
     return {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
@@ -83,8 +91,12 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
     return {(s.x - r.x) / r.width, (s.y - r.y) / r.height, s.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(Vec3 vp) const {
     Transform* t = transform();
@@ -96,8 +108,12 @@ Ray Camera::ViewportPointToRay(Vec3 vp) const {
     return Ray(a, a - t->position());
 }
 
-Ray Camera::ScreenPointToRay(Vec3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(Vec3 s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
-void Camera::Render() { RenderService::Get().RenderCameraNow(this); }
+void Camera::Render() {
+    RenderService::Get().RenderCameraNow(this);
+}
 
 }  // namespace engine

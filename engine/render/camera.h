@@ -13,7 +13,7 @@ namespace engine {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     // Rect is the normalised viewport; the target texture, when set, replaces the screen.
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool v) { orthographic_ = v; }
@@ -72,7 +72,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool orthographic_ = true;
     float orthographicSize_ = 5;
     float fieldOfView_ = 60;

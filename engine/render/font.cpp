@@ -62,14 +62,17 @@ TTF_Font* Open(const std::string& path, int size, FontStyle style) {
     return f;
 }
 
-int Px(float size) { return std::max(1, int(std::lround(size))); }
+int Px(float size) {
+    return std::max(1, int(std::lround(size)));
+}
 }  // namespace
 
 FontPtr Font::Load(const std::string& face) {
     static std::map<std::string, FontPtr> cache;
     auto it = cache.find(face);
     if (it != cache.end()) return it->second;
-    std::string path = face.find('/') != std::string::npos ? face : std::string(kFontDir) + face + ".ttf";
+    std::string path =
+        face.find('/') != std::string::npos ? face : std::string(kFontDir) + face + ".ttf";
     if (!std::filesystem::exists(path)) {
         Log::Errorf("fonts: no font \"", face, "\" (", path, "); using DejaVuSans");
         path = std::string(kFontDir) + "DejaVuSans.ttf";
@@ -79,7 +82,9 @@ FontPtr Font::Load(const std::string& face) {
     return f;
 }
 
-FontPtr Font::Default() { return Load("DejaVuSans"); }
+FontPtr Font::Default() {
+    return Load("DejaVuSans");
+}
 
 float Font::LineHeight(int px) const {
     TTF_Font* f = Open(path_, px, FontStyle::Normal);
@@ -119,8 +124,8 @@ Texture2DPtr Font::RenderLine(const std::string& s, int px, FontStyle style) con
                 tex = std::make_shared<Texture2D>(conv->w, conv->h);
                 SDL_LockSurface(conv);
                 for (int y = 0; y < conv->h; ++y) {
-                    auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) +
-                                                                  size_t(y) * conv->pitch);
+                    auto* src = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(conv->pixels) + size_t(y) * conv->pitch);
                     std::copy(src, src + conv->w, tex->mutableData() + size_t(y) * conv->w);
                 }
                 SDL_UnlockSurface(conv);
@@ -141,7 +146,8 @@ Texture2DPtr Font::RenderLine(const std::string& s, int px, FontStyle style) con
 // ---- layout ----
 
 std::string TextLayouter::StripTags(const std::string& text) {
-    static const char* kTags[] = {"b", "i", "color", "size", "material", "quad", "u", "s", "sup", "sub", "mark"};
+    static const char* kTags[] = {"b", "i", "color", "size", "material", "quad",
+                                  "u", "s", "sup",   "sub",  "mark"};
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -153,7 +159,8 @@ std::string TextLayouter::StripTags(const std::string& text) {
                 size_t cut = tag.find_first_of("= ");
                 if (cut != std::string::npos) tag = tag.substr(0, cut);
                 bool known = false;
-                for (const char* k : kTags) known = known || tag == k;
+                for (const char* k : kTags)
+                    known = known || tag == k;
                 if (known) {
                     i = close;
                     continue;
@@ -178,7 +185,8 @@ std::vector<std::string> SplitParagraphs(const std::string& s) {
     return out;
 }
 
-std::vector<std::string> Wrap(const Font& font, const std::string& para, int px, FontStyle st, float maxW) {
+std::vector<std::string> Wrap(const Font& font, const std::string& para, int px, FontStyle st,
+                              float maxW) {
     std::vector<std::string> lines;
     if (maxW <= 0 || font.Measure(para, px, st) <= maxW) {
         lines.push_back(para);
@@ -196,8 +204,10 @@ std::vector<std::string> Wrap(const Font& font, const std::string& para, int px,
             // A single word wider than the box breaks between characters.
             while (font.Measure(cur, px, st) > maxW && cur.size() > 1) {
                 size_t cut = cur.size() - 1;
-                while (cut > 1 && font.Measure(cur.substr(0, cut), px, st) > maxW) --cut;
-                while (cut > 1 && (static_cast<unsigned char>(cur[cut]) & 0xC0) == 0x80) --cut;
+                while (cut > 1 && font.Measure(cur.substr(0, cut), px, st) > maxW)
+                    --cut;
+                while (cut > 1 && (static_cast<unsigned char>(cur[cut]) & 0xC0) == 0x80)
+                    --cut;
                 lines.push_back(cur.substr(0, cut));
                 cur = cur.substr(cut);
             }
@@ -222,9 +232,12 @@ TextLayout TextLayouter::Layout(const std::string& raw, const TextSettings& st, 
         l.lineHeight = font->LineHeight(px) * st.lineSpacing;
         float maxW = st.horizontalOverflow == HorizontalWrapMode::Wrap ? size.x : 0;
         for (auto& para : SplitParagraphs(text))
-            for (auto& line : Wrap(*font, para, px, st.style, maxW)) l.lines.push_back({line, font->Measure(line, px, st.style), {}});
-        for (auto& ln : l.lines) l.width = std::max(l.width, ln.width);
-        l.height = l.lines.empty() ? 0 : font->LineHeight(px) + l.lineHeight * float(l.lines.size() - 1);
+            for (auto& line : Wrap(*font, para, px, st.style, maxW))
+                l.lines.push_back({line, font->Measure(line, px, st.style), {}});
+        for (auto& ln : l.lines)
+            l.width = std::max(l.width, ln.width);
+        l.height =
+            l.lines.empty() ? 0 : font->LineHeight(px) + l.lineHeight * float(l.lines.size() - 1);
         return l;
     };
     if (st.bestFit) {
@@ -244,7 +257,9 @@ TextLayout TextLayouter::Layout(const std::string& raw, const TextSettings& st, 
         out = build(st.fontSize);
     }
     if (st.verticalOverflow == VerticalWrapMode::Truncate && out.lineHeight > 0) {
-        int fit = std::max(1, int((size.y - (font->LineHeight(Px(out.fontSize)) - out.lineHeight)) / out.lineHeight + 0.001f));
+        int fit = std::max(1, int((size.y - (font->LineHeight(Px(out.fontSize)) - out.lineHeight)) /
+                                      out.lineHeight +
+                                  0.001f));
         if (int(out.lines.size()) > fit && size.y > 0) {
             out.lines.resize(size_t(fit));
             out.height = font->LineHeight(Px(out.fontSize)) + out.lineHeight * float(fit - 1);

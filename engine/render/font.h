@@ -13,7 +13,7 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // A font face; the pixel size is chosen per text.
 class Font {
-public:
+  public:
     // A DejaVu face by file stem ("DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono"...).
     static std::shared_ptr<Font> Load(const std::string& face);
     static std::shared_ptr<Font> Default();
@@ -24,21 +24,30 @@ public:
     // Metrics at a pixel size.
     float LineHeight(int pixelSize) const;
     float Ascent(int pixelSize) const;
-    float Measure(const std::string& utf8, int pixelSize, FontStyle style = FontStyle::Normal) const;
+    float Measure(const std::string& utf8, int pixelSize,
+                  FontStyle style = FontStyle::Normal) const;
     // White glyphs with coverage in alpha; empty text gives null. Cached.
-    Texture2DPtr RenderLine(const std::string& utf8, int pixelSize, FontStyle style = FontStyle::Normal) const;
+    Texture2DPtr RenderLine(const std::string& utf8, int pixelSize,
+                            FontStyle style = FontStyle::Normal) const;
 
-    Font(std::string face, std::string path) : name(face), face_(std::move(face)), path_(std::move(path)) {}
+    Font(std::string face, std::string path)
+        : name(face), face_(std::move(face)), path_(std::move(path)) {}
 
-private:
+  private:
     std::string face_, path_;
 };
 using FontPtr = std::shared_ptr<Font>;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -64,17 +73,18 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    float fontSize = 0;     // after best fit
-    float lineHeight = 0;   // in the same units as fontSize
+    float fontSize = 0;           // after best fit
+    float lineHeight = 0;         // in the same units as fontSize
     float width = 0, height = 0;  // extent of the laid-out text
 };
 
 class TextLayouter {
-public:
+  public:
     // Lays text out in a rectangle of `size` (units of the font size: 1 unit = 1 pixel at scale 1).
     static TextLayout Layout(const std::string& text, const TextSettings& settings, Vec2 size);
     // Width and height the text wants without wrapping (or wrapped at maxWidth when > 0).
-    static Vec2 Preferred(const std::string& text, const TextSettings& settings, float maxWidth = 0);
+    static Vec2 Preferred(const std::string& text, const TextSettings& settings,
+                          float maxWidth = 0);
     static std::string StripTags(const std::string& text);
 };
 

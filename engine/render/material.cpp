@@ -22,7 +22,8 @@ float Material::GetFloat(const std::string& p) const {
 }
 
 bool Material::HasProperty(const std::string& p) const {
-    return p == "_Color" || p == "_MainTex" || colors_.count(p) || floats_.count(p) || offsets_.count(p);
+    return p == "_Color" || p == "_MainTex" || colors_.count(p) || floats_.count(p) ||
+           offsets_.count(p);
 }
 
 void Material::SetTextureOffset(const std::string& p, Vec2 o) {

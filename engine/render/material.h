@@ -10,7 +10,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(std::string n) : name(std::move(n)) {}
     std::string name;
@@ -29,7 +29,7 @@ public:
     void SetTextureOffset(const std::string& prop, Vec2 o);
     Vec2 GetTextureOffset(const std::string& prop) const;
 
-private:
+  private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, Vec2> offsets_;

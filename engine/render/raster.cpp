@@ -6,38 +6,47 @@
 namespace engine {
 namespace {
 
-inline float Edge(Vec2 a, Vec2 b, float px, float py) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); }
+inline float Edge(Vec2 a, Vec2 b, float px, float py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
 
-// Pixels exactly on an edge belong to one of the two triangles sharing it (top-left rule).
-inline bool TopLeft(Vec2 a, Vec2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; }
-inline bool Inside(float w, bool tl) { return w > 0 || (w == 0 && tl); }
+// Pixels exactly on an edge belong to one of the two triangles sharing it.
+inline bool TopLeft(Vec2 a, Vec2 b) {
+    return (a.y == b.y && b.x < a.x) || b.y < a.y;
+}
+inline bool Inside(float w, bool tl) {
+    return w > 0 || (w == 0 && tl);
+}
 
 inline uint32_t Texel(const Texture2D& t, float u, float v) {
     int w = t.width(), h = t.height();
-    float fx = u * w, fy = (1.0f - v) * h;
-    int x = int(std::floor(fx)), y = int(std::floor(fy));
+    int x = int(std::floor(u * float(w))), y = int(std::floor((1.0f - v) * float(h)));
     if (t.wrapMode == TextureWrapMode::Repeat) {
         x %= w;
         y %= h;
         if (x < 0) x += w;
         if (y < 0) y += h;
     } else {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
+        x = x < 0 ? 0 : (x >= w ? w - 1 : x);
+        y = y < 0 ? 0 : (y >= h ? h - 1 : y);
     }
-    return t.data()[size_t(y) * w + x];
+    return t.data()[size_t(y) * size_t(w) + size_t(x)];
 }
 
-inline uint32_t Modulate(uint32_t texel, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    uint32_t tr = (texel & 0xff) * r / 255, tg = ((texel >> 8) & 0xff) * g / 255;
-    uint32_t tb = ((texel >> 16) & 0xff) * b / 255, ta = (texel >> 24) * a / 255;
-    return tr | (tg << 8) | (tb << 16) | (ta << 24);
+inline uint32_t Mul(uint32_t a, uint32_t b) {
+    return (a * b + 127) / 255;
+}
+
+inline uint32_t Modulate(uint32_t t, uint32_t c) {
+    if (c == 0xffffffffu) return t;
+    return Mul(t & 0xff, c & 0xff) | (Mul((t >> 8) & 0xff, (c >> 8) & 0xff) << 8) |
+           (Mul((t >> 16) & 0xff, (c >> 16) & 0xff) << 16) | (Mul(t >> 24, c >> 24) << 24);
 }
 
 }  // namespace
 
-void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,
-                      const Texture2D* tex) {
+void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
+                      const RasterVertex& c0, const Texture2D* tex) {
     const RasterVertex* pb = &b0;
     const RasterVertex* pc = &c0;
     float area = Edge(a.pos, pb->pos, pc->pos.x, pc->pos.y);
@@ -56,31 +65,57 @@ void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
     if (x0 > x1 || y0 > y1) return;
 
     // Edge functions: w0 opposite a (edge b->c), w1 opposite b (c->a), w2 opposite c (a->b).
-    float inv = 1.0f / area;
-    bool tl0 = TopLeft(b.pos, c.pos), tl1 = TopLeft(c.pos, a.pos), tl2 = TopLeft(a.pos, b.pos);
-    float dw0x = -(c.pos.y - b.pos.y), dw1x = -(a.pos.y - c.pos.y), dw2x = -(b.pos.y - a.pos.y);
+    const float inv = 1.0f / area;
+    const bool tl0 = TopLeft(b.pos, c.pos), tl1 = TopLeft(c.pos, a.pos),
+               tl2 = TopLeft(a.pos, b.pos);
+    const float dx[3] = {-(c.pos.y - b.pos.y), -(a.pos.y - c.pos.y), -(b.pos.y - a.pos.y)};
 
-    bool sameColor = a.color == b.color && a.color == c.color;
-    uint32_t flat = PackColor(a.color);
-    uint32_t fr = flat & 0xff, fg = (flat >> 8) & 0xff, fb = (flat >> 16) & 0xff, fa = flat >> 24;
-    bool useDepth = s.depthTest;
+    const bool sameColor = a.color == b.color && a.color == c.color;
+    const uint32_t flat = PackColor(a.color);
+    // Interpolants as planes over x: value = row start + step * (x - x0).
+    auto plane = [&](float va, float vb, float vc, float& stepX) {
+        stepX = (va * dx[0] + vb * dx[1] + vc * dx[2]) * inv;
+    };
+    float dudx = 0, dvdx = 0, dzdx = 0;
+    plane(a.uv.x, b.uv.x, c.uv.x, dudx);
+    plane(a.uv.y, b.uv.y, c.uv.y, dvdx);
+    plane(a.depth, b.depth, c.depth, dzdx);
+    const bool useDepth = s.depthTest;
     const auto op = s.stencilOp;
     const uint8_t ref = s.stencilRef;
 
     for (int y = y0; y <= y1; ++y) {
-        float py = y + 0.5f;
-        float px = x0 + 0.5f;
-        float w0 = Edge(b.pos, c.pos, px, py);
-        float w1 = Edge(c.pos, a.pos, px, py);
-        float w2 = Edge(a.pos, b.pos, px, py);
+        const float py = y + 0.5f;
+        const float px0 = x0 + 0.5f;
+        float w[3] = {Edge(b.pos, c.pos, px0, py), Edge(c.pos, a.pos, px0, py),
+                      Edge(a.pos, b.pos, px0, py)};
+        // The span of this row inside all three edges (then checked exactly per pixel).
+        float lo = float(x0), hi = float(x1);
+        bool empty = false;
+        for (int k = 0; k < 3 && !empty; ++k) {
+            if (dx[k] > 0) {
+                lo = std::max(lo, float(x0) + std::floor(-w[k] / dx[k]) - 1);
+            } else if (dx[k] < 0) {
+                hi = std::min(hi, float(x0) + std::ceil(-w[k] / dx[k]) + 1);
+            } else if (w[k] < 0) {
+                empty = true;
+            }
+        }
+        if (empty || lo > hi) continue;
+        int xs = std::max(x0, int(lo)), xe = std::min(x1, int(hi));
+        float off = float(xs - x0);
+        float w0 = w[0] + dx[0] * off, w1 = w[1] + dx[1] * off, w2 = w[2] + dx[2] * off;
+        float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
+        float u = a.uv.x * l0 + b.uv.x * l1 + c.uv.x * l2;
+        float v = a.uv.y * l0 + b.uv.y * l1 + c.uv.y * l2;
+        float z = a.depth * l0 + b.depth * l1 + c.depth * l2;
         uint32_t* row = s.Row(y);
         uint8_t* st = op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
         float* dr = useDepth ? s.DepthRow(y) : nullptr;
-        for (int x = x0; x <= x1; ++x, w0 += dw0x, w1 += dw1x, w2 += dw2x) {
+        for (int x = xs; x <= xe;
+             ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += dudx, v += dvdx, z += dzdx) {
             if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
-            float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
             if (dr) {
-                float z = a.depth * l0 + b.depth * l1 + c.depth * l2;
                 if (z >= dr[x]) continue;
                 dr[x] = z;
             }
@@ -88,32 +123,17 @@ void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
                 if (op == Surface::StencilOp::TestInside && st[x] != ref) continue;
                 if (op == Surface::StencilOp::TestOutside && st[x] == ref) continue;
             }
-            uint32_t src;
-            if (sameColor) {
-                if (tex) {
-                    float u = a.uv.x * l0 + b.uv.x * l1 + c.uv.x * l2;
-                    float v = a.uv.y * l0 + b.uv.y * l1 + c.uv.y * l2;
-                    src = Modulate(Texel(*tex, u, v), fr, fg, fb, fa);
-                } else {
-                    src = flat;
-                }
-            } else {
-                Color col = a.color * l0 + b.color * l1 + c.color * l2;
-                uint32_t pc2 = PackColor(col);
-                if (tex) {
-                    float u = a.uv.x * l0 + b.uv.x * l1 + c.uv.x * l2;
-                    float v = a.uv.y * l0 + b.uv.y * l1 + c.uv.y * l2;
-                    src = Modulate(Texel(*tex, u, v), pc2 & 0xff, (pc2 >> 8) & 0xff, (pc2 >> 16) & 0xff,
-                                   pc2 >> 24);
-                } else {
-                    src = pc2;
-                }
+            uint32_t col = flat;
+            if (!sameColor) {
+                float k0 = w0 * inv, k1 = w1 * inv, k2 = w2 * inv;
+                col = PackColor(a.color * k0 + b.color * k1 + c.color * k2);
             }
+            uint32_t src = tex ? Modulate(Texel(*tex, u, v), col) : col;
             if (op == Surface::StencilOp::Write) {
                 if ((src >> 24) > 25) st[x] = ref;  // alpha cut-off of masks
                 continue;
             }
-            Surface::Blend(row[x], src, 255);
+            Surface::Blend(row[x], src);
         }
     }
 }
@@ -131,7 +151,8 @@ void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    int y0 = std::max(clip.y0, int(std::floor(minY))), y1 = std::min(clip.y1 - 1, int(std::ceil(maxY)));
+    int y0 = std::max(clip.y0, int(std::floor(minY))),
+        y1 = std::min(clip.y1 - 1, int(std::ceil(maxY)));
     uint32_t src = PackColor(color);
     std::vector<float> xs;
     for (int y = y0; y <= y1; ++y) {
@@ -147,7 +168,8 @@ void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
             int a = std::max(clip.x0, int(std::ceil(xs[i] - 0.5f)));
             int b = std::min(clip.x1 - 1, int(std::ceil(xs[i + 1] - 0.5f)) - 1);
-            for (int x = a; x <= b; ++x) Surface::Blend(row[x], src, 255);
+            for (int x = a; x <= b; ++x)
+                Surface::Blend(row[x], src);
         }
     }
 }

@@ -16,10 +16,10 @@ struct RasterVertex {
 };
 
 class Raster {
-public:
+  public:
     // tex may be null (solid colour). UVs outside 0..1 clamp or repeat by the texture's wrap mode.
-    static void Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                         const Texture2D* tex = nullptr);
+    static void Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b,
+                         const RasterVertex& c, const Texture2D* tex = nullptr);
     // Corners in order around the quad; drawn as the triangles 0-1-2 and 0-2-3.
     static void Quad(Surface& s, const RasterVertex v[4], const Texture2D* tex = nullptr);
     // Solid fill of a simple polygon (convex or not), even-odd rule.

@@ -31,12 +31,14 @@ Vec3 RenderContext::Project(Vec3 p) const {
     float x = Vec3::Dot(v, right_), y = Vec3::Dot(v, up_), z = Vec3::Dot(v, fwd_);
     float hh = ortho_ ? halfH_ : std::max(1e-4f, z) * tanHalf_;
     float vx = x / (hh * aspect_) * 0.5f + 0.5f, vy = y / hh * 0.5f + 0.5f;
-    return {(pixelRect_.x + vx * pixelRect_.width) * scale_, (pixelRect_.y + vy * pixelRect_.height) * scale_, z};
+    return {(pixelRect_.x + vx * pixelRect_.width) * scale_,
+            (pixelRect_.y + vy * pixelRect_.height) * scale_, z};
 }
 
 PixelRect RenderContext::TargetRectToSurface(const Rect& r) const {
     return {int(std::floor(r.x * scale_ + 0.5f)), int(std::floor(r.y * scale_ + 0.5f)),
-            int(std::floor((r.x + r.width) * scale_ + 0.5f)), int(std::floor((r.y + r.height) * scale_ + 0.5f))};
+            int(std::floor((r.x + r.width) * scale_ + 0.5f)),
+            int(std::floor((r.y + r.height) * scale_ + 0.5f))};
 }
 
 void RenderContext::DrawQuad(const Vec3 w[4], const Vec2 uv[4], const Texture2D* tex, Color color) {
@@ -44,7 +46,8 @@ void RenderContext::DrawQuad(const Vec3 w[4], const Vec2 uv[4], const Texture2D*
     DrawQuad(w, uv, tex, c);
 }
 
-void RenderContext::DrawQuad(const Vec3 w[4], const Vec2 uv[4], const Texture2D* tex, const Color colors[4]) {
+void RenderContext::DrawQuad(const Vec3 w[4], const Vec2 uv[4], const Texture2D* tex,
+                             const Color colors[4]) {
     RasterVertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec3 p = Project(w[i]);
@@ -64,7 +67,8 @@ void RenderContext::DrawTriangle(const Vec3 w[3], const Color colors[3], float d
     Raster::Triangle(surface_, v[0], v[1], v[2], nullptr);
 }
 
-void RenderContext::DrawTexturedTriangle(const Vec3 w[3], const Vec2 uv[3], const Texture2D* tex, Color color) {
+void RenderContext::DrawTexturedTriangle(const Vec3 w[3], const Vec2 uv[3], const Texture2D* tex,
+                                         Color color) {
     RasterVertex v[3];
     for (int i = 0; i < 3; ++i) {
         Vec3 p = Project(w[i]);

@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 
 class RenderContext {
-public:
+  public:
     RenderContext(Surface& s, Camera* cam, float pixelScale, PixelRect viewport);
 
     Surface& surface() { return surface_; }
@@ -28,9 +28,11 @@ public:
     // A textured or solid quad given by its world corners (bottom-left, bottom-right, top-right,
     // top-left) and UVs in the same order.
     void DrawQuad(const Vec3 world[4], const Vec2 uv[4], const Texture2D* tex, Color color);
-    void DrawQuad(const Vec3 world[4], const Vec2 uv[4], const Texture2D* tex, const Color colors[4]);
+    void DrawQuad(const Vec3 world[4], const Vec2 uv[4], const Texture2D* tex,
+                  const Color colors[4]);
     void DrawTriangle(const Vec3 world[3], const Color colors[3], float depthBias = 0);
-    void DrawTexturedTriangle(const Vec3 world[3], const Vec2 uv[3], const Texture2D* tex, Color color);
+    void DrawTexturedTriangle(const Vec3 world[3], const Vec2 uv[3], const Texture2D* tex,
+                              Color color);
 
     // Clipping (intersected with the current clip); pop restores the previous one.
     void PushClip(PixelRect r);
@@ -40,7 +42,7 @@ public:
     std::vector<uint64_t> stencilMasks;
     bool stencilValid = false;
 
-private:
+  private:
     Surface& surface_;
     Camera* camera_;
     float scale_;

@@ -5,11 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/presentation.h"
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
 
-RenderService& RenderService::Get() { return Engine::Get().Service<RenderService>(); }
+RenderService& RenderService::Get() {
+    Engine& e = Engine::Get();
+    if (!e.FindService<RenderService>()) EnsurePresentationServices(e);
+    return e.Service<RenderService>();
+}
 RenderService* RenderService::Find() {
     Engine* e = Engine::Current();
     return e ? e->FindService<RenderService>() : nullptr;
@@ -24,13 +29,18 @@ void RenderService::Shutdown() {
 void RenderService::AddCamera(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
-void RenderService::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
+void RenderService::RemoveCamera(Camera* c) {
+    std::erase(cameras_, c);
+}
 
 void RenderService::AddRenderer(Renderer* r) {
     if (r->sortSeq == 0) r->sortSeq = ++seq_;
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end())
+        renderers_.push_back(r);
 }
-void RenderService::RemoveRenderer(Renderer* r) { std::erase(renderers_, r); }
+void RenderService::RemoveRenderer(Renderer* r) {
+    std::erase(renderers_, r);
+}
 
 std::vector<Renderer*> RenderService::masks() const {
     std::vector<Renderer*> out;
@@ -53,7 +63,8 @@ namespace {
 void FillRect(Surface& s, PixelRect r, Color c) {
     r = r.Intersect({0, 0, s.width(), s.height()});
     uint32_t p = PackColor(c);
-    for (int y = r.y0; y < r.y1; ++y) std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
+    for (int y = r.y0; y < r.y1; ++y)
+        std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
 }
 }  // namespace
 
@@ -64,8 +75,10 @@ void RenderService::RenderFrame(Surface& s) {
     std::vector<Camera*> cams;
     for (Camera* c : cameras_)
         if (c->isActiveAndEnabled() && !c->targetTexture()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cams) RenderCamera(c, s, scale);
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* c : cams)
+        RenderCamera(c, s, scale);
     if (canvases_) {
         RenderContext ctx(s, nullptr, scale, {0, 0, s.width(), s.height()});
         canvases_->DrawOverlayCanvases(ctx);
@@ -87,9 +100,11 @@ void RenderService::RenderCameraNow(Camera* cam) {
 
 void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
     RenderContext probe(s, cam, scale, {0, 0, s.width(), s.height()});
-    PixelRect vp = probe.TargetRectToSurface(cam->pixelRect()).Intersect({0, 0, s.width(), s.height()});
+    PixelRect vp =
+        probe.TargetRectToSurface(cam->pixelRect()).Intersect({0, 0, s.width(), s.height()});
     RenderContext ctx(s, cam, scale, vp);
-    if (cam->clearFlags() == CameraClearFlags::SolidColor || cam->clearFlags() == CameraClearFlags::Skybox)
+    if (cam->clearFlags() == CameraClearFlags::SolidColor ||
+        cam->clearFlags() == CameraClearFlags::Skybox)
         FillRect(s, vp, cam->backgroundColor());
     int frame = Engine::Current() ? Engine::Get().clocks.frameCount : 0;
 
@@ -116,7 +131,8 @@ void RenderService::DrawSorted(Camera* cam, RenderContext& ctx) {
     items.reserve(renderers_.size());
     for (Renderer* r : renderers_) {
         r->SetFrame(Engine::Current() ? Engine::Get().clocks.frameCount : 0);
-        if (r->isOpaque3D() || r->isMask() || !(cam->cullingMask() & (1 << r->gameObject()->layer))) continue;
+        if (r->isOpaque3D() || r->isMask() || !(cam->cullingMask() & (1 << r->gameObject()->layer)))
+            continue;
         DrawItem it;
         it.layerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID());
         it.order = r->sortingOrder();

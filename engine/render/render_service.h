@@ -26,7 +26,7 @@ struct DrawItem {
 
 // Implemented by the interface module so canvases can join the frame.
 class CanvasSource {
-public:
+  public:
     virtual ~CanvasSource() = default;
     virtual void EnsureLayout() = 0;
     virtual void CollectCameraCanvases(Camera* cam, std::vector<DrawItem>& out) = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class RenderService : public EngineService {
-public:
+  public:
     static RenderService& Get();
     static RenderService* Find();
     int Order() const override { return 200; }
@@ -68,7 +68,7 @@ public:
 
     Color letterboxColor = Color::Black();
 
-private:
+  private:
     void RenderCamera(Camera* cam, Surface& s, float scale);
     void DrawSorted(Camera* cam, RenderContext& ctx);
 

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
-void Renderer::SetSortingLayerName(const std::string& name) { sortingLayerID_ = SortingLayer::NameToID(name); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
+void Renderer::SetSortingLayerName(const std::string& name) {
+    sortingLayerID_ = SortingLayer::NameToID(name);
+}
 
 Material* Renderer::material() {
     if (!material_) {
@@ -21,7 +25,9 @@ Material* Renderer::material() {
     return material_.get();
 }
 
-void Renderer::OnEnable() { RenderService::Get().AddRenderer(this); }
+void Renderer::OnEnable() {
+    RenderService::Get().AddRenderer(this);
+}
 void Renderer::OnDisable() {
     if (auto* rs = RenderService::Find()) rs->RemoveRenderer(this);
 }

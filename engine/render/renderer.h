@@ -11,13 +11,13 @@ namespace engine {
 
 // Anything the frame draws: world renderers, and camera-space interface canvases.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual void Draw(RenderContext& ctx) = 0;
 };
 
 class Renderer : public Component, public Drawable {
-public:
+  public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int v) { sortingOrder_ = v; }
     int sortingLayerID() const { return sortingLayerID_; }
@@ -29,7 +29,10 @@ public:
     Material* material();
     void SetMaterial(MaterialPtr m) { material_ = std::move(m); }
     const MaterialPtr& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(MaterialPtr m) { material_ = std::move(m); ownMaterial_ = false; }
+    void SetSharedMaterial(MaterialPtr m) {
+        material_ = std::move(m);
+        ownMaterial_ = false;
+    }
     Color materialColor() const { return material_ ? material_->color : Color::White(); }
 
     // World bounds of what is drawn.
@@ -48,7 +51,7 @@ public:
     void SetFrame(int frame) { lastFrame_ = frame; }
     uint64_t sortSeq = 0;  // creation order, the last tie-break
 
-private:
+  private:
     int sortingOrder_ = 0;
     int sortingLayerID_ = 0;
     MaterialPtr material_;

@@ -11,13 +11,16 @@ namespace engine {
 
 Image Screenshot::Capture(int width, int height) {
     if (width <= 0) width = Screen::Width();
-    if (height <= 0) height = int(float(width) * Screen::Height() / std::max(1, Screen::Width()) + 0.5f);
+    if (height <= 0)
+        height = int(float(width) * Screen::Height() / std::max(1, Screen::Width()) + 0.5f);
     Surface s(width, height);
     RenderService::Get().RenderFrame(s);
     return s.ToImage();
 }
 
-std::vector<uint8_t> Screenshot::CapturePng(int width, int height) { return Png::Encode(Capture(width, height)); }
+std::vector<uint8_t> Screenshot::CapturePng(int width, int height) {
+    return Png::Encode(Capture(width, height));
+}
 
 bool Screenshot::Save(const std::filesystem::path& file, int width, int height) {
     auto bytes = CapturePng(width, height);

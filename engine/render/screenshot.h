@@ -10,7 +10,7 @@
 namespace engine {
 
 class Screenshot {
-public:
+  public:
     // width 0: the logical screen size. height 0: keeps the screen's aspect.
     static Image Capture(int width = 0, int height = 0);
     static std::vector<uint8_t> CapturePng(int width = 0, int height = 0);

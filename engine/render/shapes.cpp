@@ -21,8 +21,10 @@ std::string Key(const ShapeSpec& s) {
     k << int(s.kind) << ',' << s.width << ',' << s.height << ',';
     col(s.fill);
     col(s.outline);
-    k << s.outlineWidth << ',' << s.cornerRadius << ',' << s.sides << ',' << s.points << ',' << s.innerRatio << ',';
-    for (Vec2 v : s.vertices) k << v.x << ':' << v.y << ';';
+    k << s.outlineWidth << ',' << s.cornerRadius << ',' << s.sides << ',' << s.points << ','
+      << s.innerRatio << ',';
+    for (Vec2 v : s.vertices)
+        k << v.x << ':' << v.y << ';';
     k << '|' << s.label << '|';
     col(s.labelColor);
     k << s.labelSize << ',' << s.pixelsPerUnit << ',' << s.pivot.x << ',' << s.pivot.y;
@@ -52,7 +54,8 @@ std::vector<Vec2> Outline(const ShapeSpec& s, float w, float h) {
     std::vector<Vec2> v;
     Vec2 c{w / 2, h / 2};
     if (!s.vertices.empty()) {
-        for (Vec2 q : s.vertices) v.push_back({q.x * w, q.y * h});
+        for (Vec2 q : s.vertices)
+            v.push_back({q.x * w, q.y * h});
     } else if (s.kind == ShapeKind::Triangle) {
         v = {{0, 0}, {w, 0}, {w / 2, h}};
     } else if (s.kind == ShapeKind::Polygon) {
@@ -110,58 +113,61 @@ float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<
 
 }  // namespace
 
-SpritePtr Sprites::Shape(const ShapeSpec& spec) {
-    std::string key = Key(spec);
+SpritePtr Sprites::Shape(const ShapeSpec& shape) {
+    std::string key = Key(shape);
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    int w = std::clamp(spec.width, 1, 4096), h = std::clamp(spec.height, 1, 4096);
+    int w = std::clamp(shape.width, 1, 4096), h = std::clamp(shape.height, 1, 4096);
     auto tex = std::make_shared<Texture2D>(w, h);
-    std::vector<Vec2> poly = Outline(spec, float(w), float(h));
-    float ow = std::max(0.0f, spec.outlineWidth);
+    std::vector<Vec2> poly = Outline(shape, float(w), float(h));
+    float ow = std::max(0.0f, shape.outlineWidth);
     uint32_t* px = tex->mutableData();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
-            float d = ShapeDist(spec, p, float(w), float(h), poly);
+            float d = ShapeDist(shape, p, float(w), float(h), poly);
             float cov = Mathf::Clamp01(0.5f - d);
             if (cov <= 0) continue;
-            Color c = spec.fill;
-            if (ow > 0 && spec.outline.a > 0) {
+            Color c = shape.fill;
+            if (ow > 0 && shape.outline.a > 0) {
                 float inner = Mathf::Clamp01(0.5f - (d + ow));  // 1 well inside the outline band
-                c = Color::Lerp(spec.outline, spec.fill, inner);
+                c = Color::Lerp(shape.outline, shape.fill, inner);
             }
             c.a *= cov;
             px[size_t(h - 1 - y) * w + x] = PackColor(c);
         }
     }
-    if (!spec.label.empty()) {
+    if (!shape.label.empty()) {
         FontPtr f = Font::Default();
-        int size = spec.labelSize > 0 ? int(spec.labelSize) : std::max(6, int(h * 0.45f));
-        while (size > 6 && f->Measure(spec.label, size) > w * 0.9f) --size;
-        if (Texture2DPtr line = f->RenderLine(spec.label, size)) {
+        int size = shape.labelSize > 0 ? int(shape.labelSize) : std::max(6, int(h * 0.45f));
+        while (size > 6 && f->Measure(shape.label, size) > w * 0.9f)
+            --size;
+        if (Texture2DPtr line = f->RenderLine(shape.label, size)) {
             Surface tmp;
             tmp.FromImage(tex->ToImage());
             float lx = (w - line->width()) / 2.0f, ly = (h - line->height()) / 2.0f;
-            RasterVertex v[4] = {{{lx, ly}, {0, 0}, spec.labelColor},
-                                 {{lx + line->width(), ly}, {1, 0}, spec.labelColor},
-                                 {{lx + line->width(), ly + line->height()}, {1, 1}, spec.labelColor},
-                                 {{lx, ly + line->height()}, {0, 1}, spec.labelColor}};
+            RasterVertex v[4] = {
+                {{lx, ly}, {0, 0}, shape.labelColor},
+                {{lx + line->width(), ly}, {1, 0}, shape.labelColor},
+                {{lx + line->width(), ly + line->height()}, {1, 1}, shape.labelColor},
+                {{lx, ly + line->height()}, {0, 1}, shape.labelColor}};
             Raster::Quad(tmp, v, line.get());
             tex = std::make_shared<Texture2D>(tmp.ToImage());
         }
     }
-    tex->name = spec.name;
+    tex->name = shape.name;
     SpriteBorder border;
-    if (spec.kind == ShapeKind::RoundedRectangle) {
-        float r = std::ceil(std::min(w, h) * Mathf::Clamp(spec.cornerRadius, 0.0f, 0.5f) + ow);
+    if (shape.kind == ShapeKind::RoundedRectangle) {
+        float r = std::ceil(std::min(w, h) * Mathf::Clamp(shape.cornerRadius, 0.0f, 0.5f) + ow);
         border = {r, r, r, r};
-    } else if (spec.kind == ShapeKind::Rectangle && ow > 0) {
+    } else if (shape.kind == ShapeKind::Rectangle && ow > 0) {
         float r = std::ceil(ow + 1);
         border = {r, r, r, r};
     }
-    SpritePtr s = Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, spec.pivot, spec.pixelsPerUnit, border);
-    s->name = spec.name.empty() ? "Shape" : spec.name;
+    SpritePtr s =
+        Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, shape.pivot, shape.pixelsPerUnit, border);
+    s->name = shape.name.empty() ? "Shape" : shape.name;
     cache[key] = s;
     return s;
 }
@@ -197,10 +203,13 @@ SpritePtr Sprites::White() {
 Texture2DPtr Sprites::Generate(int w, int h, const std::function<Color(int, int)>& fn) {
     auto t = std::make_shared<Texture2D>(w, h);
     for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x) t->SetPixel(x, y, fn(x, y));
+        for (int x = 0; x < t->width(); ++x)
+            t->SetPixel(x, y, fn(x, y));
     return t;
 }
 
-void Sprites::ClearCache() { Cache().clear(); }
+void Sprites::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -35,9 +35,17 @@ std::string SortingLayer::IDToName(int id) {
     return id >= 0 && size_t(id) < l.size() ? l[size_t(id)] : std::string("Default");
 }
 
-int SortingLayer::GetLayerValueFromID(int id) { return id >= 0 && size_t(id) < L().size() ? id : 0; }
-int SortingLayer::GetLayerValueFromName(const std::string& name) { return NameToID(name); }
-std::vector<std::string> SortingLayer::layers() { return L(); }
-void SortingLayer::Reset() { L() = {"Default"}; }
+int SortingLayer::GetLayerValueFromID(int id) {
+    return id >= 0 && size_t(id) < L().size() ? id : 0;
+}
+int SortingLayer::GetLayerValueFromName(const std::string& name) {
+    return NameToID(name);
+}
+std::vector<std::string> SortingLayer::layers() {
+    return L();
+}
+void SortingLayer::Reset() {
+    L() = {"Default"};
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class SortingLayer {
-public:
+  public:
     // Adds a layer after the existing ones (or returns the id of an existing one).
     static int Add(const std::string& name);
     static int NameToID(const std::string& name);  // 0 (Default) when unknown

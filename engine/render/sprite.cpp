@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SpritePtr Sprite::Create(Texture2DPtr texture, Rect rect, Vec2 pivot, float ppu, SpriteBorder border) {
+SpritePtr Sprite::Create(Texture2DPtr texture, Rect rect, Vec2 pivot, float ppu,
+                         SpriteBorder border) {
     if (!texture) {
         Log::Error("Sprite::Create: no texture");
         return nullptr;

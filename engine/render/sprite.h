@@ -15,10 +15,11 @@ struct SpriteBorder {
 };
 
 class Sprite {
-public:
+  public:
     // rect in texture pixels (bottom-left origin); pivot normalised within the rect.
-    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f, SpriteBorder border = {});
+    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                          SpriteBorder border = {});
     // The whole texture, centred.
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture, float pixelsPerUnit = 100.0f);
 
@@ -35,7 +36,7 @@ public:
 
     std::string name;
 
-private:
+  private:
     Texture2DPtr texture_;
     Rect rect_;
     Vec2 pivot_;

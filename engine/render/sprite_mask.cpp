@@ -13,7 +13,8 @@ Bounds SpriteMask::bounds() const {
     Vec3 c[4];
     LocalRectToWorld(transform(), sprite_->localBounds(), c);
     Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i) b.Encapsulate(c[i]);
+    for (int i = 1; i < 4; ++i)
+        b.Encapsulate(c[i]);
     return b;
 }
 
@@ -23,7 +24,8 @@ bool SpriteMask::Affects(int layerID, int order) const {
         return int64_t(SortingLayer::GetLayerValueFromID(layer)) * (int64_t(1) << 32) + ord;
     };
     int64_t k = key(layerID, order);
-    return k > key(backSortingLayerID_, backSortingOrder_) && k <= key(frontSortingLayerID_, frontSortingOrder_);
+    return k > key(backSortingLayerID_, backSortingOrder_) &&
+           k <= key(frontSortingLayerID_, frontSortingOrder_);
 }
 
 void SpriteMask::WriteStencil(RenderContext& ctx) {
@@ -31,7 +33,8 @@ void SpriteMask::WriteStencil(RenderContext& ctx) {
     Surface& s = ctx.surface();
     s.stencilOp = Surface::StencilOp::Write;
     s.stencilRef = 1;
-    DrawSpriteRect(ctx, transform(), *sprite_, sprite_->localBounds(), false, false, false, Color::White());
+    DrawSpriteRect(ctx, transform(), *sprite_, sprite_->localBounds(), false, false, false,
+                   Color::White());
     s.stencilOp = Surface::StencilOp::None;
 }
 
@@ -49,7 +52,8 @@ bool SpriteMask::PrepareFor(RenderContext& ctx, const Renderer& r) {
     if (apply.empty()) return false;
     if (!ctx.stencilValid || ids != ctx.stencilMasks) {
         ctx.surface().ClearStencil(0);
-        for (SpriteMask* m : apply) m->WriteStencil(ctx);
+        for (SpriteMask* m : apply)
+            m->WriteStencil(ctx);
         ctx.stencilMasks = ids;
         ctx.stencilValid = true;
     }

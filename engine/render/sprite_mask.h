@@ -6,7 +6,7 @@
 namespace engine {
 
 class SpriteMask : public Renderer {
-public:
+  public:
     // With a custom range the mask affects renderers whose layer and order lie in
     // (back, front]; otherwise every renderer that asks.
     SpritePtr sprite() const { return sprite_; }
@@ -35,7 +35,7 @@ public:
     // Makes the stencil hold the masks that apply to `r`; false when none applies.
     static bool PrepareFor(RenderContext& ctx, const Renderer& r);
 
-private:
+  private:
     SpritePtr sprite_ = nullptr;
     float alphaCutoff_ = 0.2f;
     bool isCustomRangeActive_ = false;

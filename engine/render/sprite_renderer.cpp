@@ -16,7 +16,8 @@ Bounds SpriteRenderer::bounds() const {
     Vec3 c[4];
     LocalRectToWorld(transform(), localRect(), c);
     Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i) b.Encapsulate(c[i]);
+    for (int i = 1; i < 4; ++i)
+        b.Encapsulate(c[i]);
     return b;
 }
 
@@ -27,18 +28,20 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         bool any = SpriteMask::PrepareFor(ctx, *this);
         if (!any && maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask) return;
         if (any) {
-            s.stencilOp = maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask ? Surface::StencilOp::TestInside
-                                                                                      : Surface::StencilOp::TestOutside;
+            s.stencilOp = maskInteraction_ == SpriteMaskInteraction::VisibleInsideMask
+                              ? Surface::StencilOp::TestInside
+                              : Surface::StencilOp::TestOutside;
             s.stencilRef = 1;
         }
     }
-    DrawSpriteRect(ctx, transform(), *sprite_, localRect(), drawMode_ != SpriteDrawMode::Simple && sprite_->border().any(),
-                   flipX_, flipY_, color_ * materialColor());
+    DrawSpriteRect(ctx, transform(), *sprite_, localRect(),
+                   drawMode_ != SpriteDrawMode::Simple && sprite_->border().any(), flipX_, flipY_,
+                   color_ * materialColor());
     s.stencilOp = Surface::StencilOp::None;
 }
 
-void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sp, Rect r, bool sliced, bool flipX,
-                    bool flipY, Color color, float borderScale) {
+void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sp, Rect r, bool sliced,
+                    bool flipX, bool flipY, Color color, float borderScale) {
     const Texture2D* tex = sp.texture().get();
     Rect uv = sp.uv();
     Vec3 o = t->TransformPoint({0, 0, 0});
@@ -49,14 +52,16 @@ void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sp, Re
         if (flipY) y = -y;
         return o + ex * x + ey * y;
     };
-    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                    float v1) {
         if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
         Vec3 w[4] = {world(x0, y0), world(x1, y0), world(x1, y1), world(x0, y1)};
         Vec2 q[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         ctx.DrawQuad(w, q, tex, color);
     };
     if (!sliced) {
-        quad(r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.y, uv.x + uv.width, uv.y + uv.height);
+        quad(r.x, r.y, r.x + r.width, r.y + r.height, uv.x, uv.y, uv.x + uv.width,
+             uv.y + uv.height);
         return;
     }
     SpriteBorder b = sp.border();
@@ -71,7 +76,8 @@ void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sp, Re
     float us[4] = {uv.x, uv.x + b.left / tw, uv.x + uv.width - b.right / tw, uv.x + uv.width};
     float vs[4] = {uv.y, uv.y + b.bottom / th, uv.y + uv.height - b.top / th, uv.y + uv.height};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+        for (int i = 0; i < 3; ++i)
+            quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
 }
 
 }  // namespace engine

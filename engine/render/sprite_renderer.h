@@ -10,7 +10,7 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     // size is in world units and used when sliced or tiled.
     SpritePtr sprite() const { return sprite_; }
     void SetSprite(SpritePtr v) { sprite_ = v; }
@@ -32,7 +32,7 @@ public:
     Rect localRect() const;
     void Draw(RenderContext& ctx) override;
 
-private:
+  private:
     SpritePtr sprite_ = nullptr;
     Color color_ = Color::White();
     bool flipX_ = false;
@@ -44,7 +44,7 @@ private:
 
 // Shared by sprite drawing: a 9-slice or plain quad of a sprite over a local rectangle.
 // borderScale turns the sprite's border (texture pixels) into local units (0: 1 / pixels per unit).
-void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sprite, Rect local, bool sliced,
-                    bool flipX, bool flipY, Color color, float borderScale = 0);
+void DrawSpriteRect(RenderContext& ctx, const Transform* t, const Sprite& sprite, Rect local,
+                    bool sliced, bool flipX, bool flipY, Color color, float borderScale = 0);
 
 }  // namespace engine

@@ -27,9 +27,15 @@ void Surface::Resize(int width, int height) {
     clip = {0, 0, width_, height_};
 }
 
-void Surface::Clear(Color c) { std::fill(pixels_.begin(), pixels_.end(), PackColor(c)); }
-void Surface::ClearDepth() { depth_.assign(pixels_.size(), 1e30f); }
-void Surface::ClearStencil(uint8_t v) { stencil_.assign(pixels_.size(), v); }
+void Surface::Clear(Color c) {
+    std::fill(pixels_.begin(), pixels_.end(), PackColor(c));
+}
+void Surface::ClearDepth() {
+    depth_.assign(pixels_.size(), 1e30f);
+}
+void Surface::ClearStencil(uint8_t v) {
+    stencil_.assign(pixels_.size(), v);
+}
 
 uint8_t* Surface::StencilRow(int y) {
     if (stencil_.empty()) stencil_.assign(pixels_.size(), 0);
@@ -51,23 +57,9 @@ void Surface::SetPixel(int x, int y, Color c) {
     pixels_[size_t(height_ - 1 - y) * width_ + x] = PackColor(c);
 }
 
-void Surface::Blend(uint32_t& dst, uint32_t src, uint32_t cov) {
-    uint32_t sa = ((src >> 24) * cov + 127) / 255;
-    if (sa == 0) return;
-    if (sa >= 255) {
-        dst = src | 0xff000000u;
-        return;
-    }
+void Surface::BlendSlow(uint32_t& dst, uint32_t src, uint32_t sa) {
+    // Translucent destination (render textures cleared to clear): the full "over" operator.
     uint32_t da = dst >> 24;
-    if (da == 255) {
-        uint32_t inv = 255 - sa;
-        uint32_t r = ((src & 0xff) * sa + (dst & 0xff) * inv + 127) / 255;
-        uint32_t g = (((src >> 8) & 0xff) * sa + ((dst >> 8) & 0xff) * inv + 127) / 255;
-        uint32_t b = (((src >> 16) & 0xff) * sa + ((dst >> 16) & 0xff) * inv + 127) / 255;
-        dst = r | (g << 8) | (b << 16) | 0xff000000u;
-        return;
-    }
-    // Translucent destination (render textures cleared to clear): full "over" operator.
     uint32_t dw = da * (255 - sa) / 255;
     uint32_t oa = sa + dw;
     if (oa == 0) {
@@ -91,7 +83,8 @@ Image Surface::ToImage() const {
 
 void Surface::FromImage(const Image& img) {
     Resize(img.width, img.height);
-    if (img.rgba.size() == pixels_.size() * 4) std::memcpy(pixels_.data(), img.rgba.data(), img.rgba.size());
+    if (img.rgba.size() == pixels_.size() * 4)
+        std::memcpy(pixels_.data(), img.rgba.data(), img.rgba.size());
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct PixelRect {
 };
 
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height) { Resize(width, height); }
     void Resize(int width, int height);
@@ -28,7 +28,9 @@ public:
     void ClearStencil(uint8_t v = 0);
 
     // Row 0 of the storage is the top row (as in Image).
-    uint32_t* Row(int yFromBottom) { return pixels_.data() + size_t(height_ - 1 - yFromBottom) * width_; }
+    uint32_t* Row(int yFromBottom) {
+        return pixels_.data() + size_t(height_ - 1 - yFromBottom) * width_;
+    }
     uint8_t* StencilRow(int yFromBottom);
     float* DepthRow(int yFromBottom);
     bool hasStencil() const { return !stencil_.empty(); }
@@ -36,7 +38,8 @@ public:
     Color GetPixel(int x, int y) const;  // bottom-left origin
     void SetPixel(int x, int y, Color c);
     // Blends one pixel (straight alpha, source over).
-    static void Blend(uint32_t& dst, uint32_t srcRgba, uint32_t coverage255);
+    static inline void Blend(uint32_t& dst, uint32_t srcRgba);
+    static void BlendSlow(uint32_t& dst, uint32_t srcRgba, uint32_t sa);
 
     Image ToImage() const;
     void FromImage(const Image& img);
@@ -49,7 +52,7 @@ public:
     uint8_t stencilRef = 1;
     bool depthTest = false;
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;  // packed R | G<<8 | B<<16 | A<<24
     std::vector<uint8_t> stencil_;
@@ -58,5 +61,25 @@ private:
 
 uint32_t PackColor(Color c);
 Color UnpackColor(uint32_t p);
+
+inline void Surface::Blend(uint32_t& dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        dst = src;
+        return;
+    }
+    if ((dst >> 24) != 255) {
+        BlendSlow(dst, src, sa);
+        return;
+    }
+    // Opaque destination (the screen): a plain lerp, two channels at a time.
+    uint32_t inv = 255 - sa;
+    uint32_t rb = ((src & 0x00ff00ffu) * sa + (dst & 0x00ff00ffu) * inv + 0x00800080u);
+    uint32_t g = (((src >> 8) & 0xffu) * sa + ((dst >> 8) & 0xffu) * inv + 0x80u);
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    g = ((g + (g >> 8)) >> 8) & 0xffu;
+    dst = rb | (g << 8) | 0xff000000u;
+}
 
 }  // namespace engine

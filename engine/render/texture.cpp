@@ -12,10 +12,13 @@ namespace engine {
 std::shared_ptr<RenderTexture> RenderTexture::active;
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_, 0) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(size_t(width_) * height_, 0) {}
 
 Texture2D::Texture2D(const Image& image) : Texture2D(image.width, image.height) {
-    if (image.rgba.size() == pixels_.size() * 4) std::memcpy(pixels_.data(), image.rgba.data(), image.rgba.size());
+    if (image.rgba.size() == pixels_.size() * 4)
+        std::memcpy(pixels_.data(), image.rgba.data(), image.rgba.size());
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -31,11 +34,13 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     if (colors.size() != pixels_.size()) {
-        Log::Errorf("Texture2D::SetPixels: ", colors.size(), " colours for ", pixels_.size(), " pixels");
+        Log::Errorf("Texture2D::SetPixels: ", colors.size(), " colours for ", pixels_.size(),
+                    " pixels");
         return;
     }
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[size_t(y) * width_ + x]);
+        for (int x = 0; x < width_; ++x)
+            SetPixel(x, y, colors[size_t(y) * width_ + x]);
 }
 
 void Texture2D::ReadPixels(Rect src, int dx, int dy) {
@@ -72,11 +77,15 @@ Image Texture2D::ToImage() const {
     return img;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return Png::Encode(ToImage()); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    return Png::Encode(ToImage());
+}
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : surface_(std::max(1, width), std::max(1, height)), depthBits_(depthBits) {}
 
-std::vector<uint8_t> RenderTexture::EncodeToPNG() const { return Png::Encode(surface_.ToImage()); }
+std::vector<uint8_t> RenderTexture::EncodeToPNG() const {
+    return Png::Encode(surface_.ToImage());
+}
 
 }  // namespace engine

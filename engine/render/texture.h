@@ -15,7 +15,7 @@ enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
 
 class Texture2D {
-public:
+  public:
     Texture2D(int width, int height);
     explicit Texture2D(const Image& image);
     int width() const { return width_; }
@@ -40,7 +40,7 @@ public:
     uint32_t* mutableData() { return pixels_.data(); }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
@@ -48,7 +48,7 @@ private:
 using Texture2DPtr = std::shared_ptr<Texture2D>;
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height, int depthBits = 24);
     int width() const { return surface_.width(); }
     int height() const { return surface_.height(); }
@@ -63,7 +63,7 @@ public:
     // The render texture ReadPixels copies from (null: the last rendered screen frame).
     static std::shared_ptr<RenderTexture> active;
 
-private:
+  private:
     Surface surface_;
     int depthBits_;
 };

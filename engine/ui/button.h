@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // Raises onClick as a click would.

@@ -16,17 +16,27 @@ namespace {
 int g_canvasCounter = 0;
 }
 
-Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
-void Canvas::SetWorldCamera(Camera* c) { worldCamera_ = Ref<Camera>(c); }
-std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
-void Canvas::SetSortingLayerName(const std::string& n) { sortingLayerID_ = SortingLayer::NameToID(n); }
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.get();
+}
+void Canvas::SetWorldCamera(Camera* c) {
+    worldCamera_ = Ref<Camera>(c);
+}
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
+void Canvas::SetSortingLayerName(const std::string& n) {
+    sortingLayerID_ = SortingLayer::NameToID(n);
+}
 
 void Canvas::Awake() {
     creationOrder_ = ++g_canvasCounter;
     UiObject::Rect(gameObject());
 }
 
-void Canvas::OnEnable() { ui::UiService::Get().AddCanvas(this); }
+void Canvas::OnEnable() {
+    ui::UiService::Get().AddCanvas(this);
+}
 void Canvas::OnDisable() {
     if (auto* s = ui::UiService::Find()) s->RemoveCanvas(this);
 }

@@ -3,8 +3,8 @@
 // camera, or in the world; canvases sort by layer and order. A nested canvas with
 // overrideSorting draws its subtree at its own order.
 #include "engine/core/component.h"
-#include "engine/core/object.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }
     // Camera of a camera-space canvas (without one it behaves as an overlay), and the event
@@ -54,7 +54,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100;
@@ -71,7 +71,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // Sets its canvas's scale factor from the screen size.
 class CanvasScaler : public Component {
-public:
+  public:
     ScaleMode uiScaleMode() const { return mode_; }
     void SetUiScaleMode(ScaleMode m) { mode_ = m; }
     Vec2 referenceResolution() const { return reference_; }
@@ -91,7 +91,7 @@ public:
     void Apply();
     void Awake() override { Apply(); }
 
-private:
+  private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vec2 reference_{1080, 1920};
     ScreenMatchMode match_ = ScreenMatchMode::MatchWidthOrHeight;
@@ -102,7 +102,7 @@ private:
 
 // Fades, and switches interaction and hit tests off, for a whole subtree.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
     bool interactable() const { return interactable_; }
@@ -117,7 +117,7 @@ public:
     static bool InteractableFor(const GameObject* g);
     static bool BlocksRaycastsFor(const GameObject* g);
 
-private:
+  private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

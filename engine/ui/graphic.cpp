@@ -8,9 +8,13 @@
 
 namespace engine::ui {
 
-void Graphic::Awake() { UiObject::Rect(gameObject()); }
+void Graphic::Awake() {
+    UiObject::Rect(gameObject());
+}
 
-RectTransform* Graphic::rectTransform() const { return UiObject::Rect(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    return UiObject::Rect(gameObject());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
@@ -18,7 +22,9 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) { fadeColor_.a = alpha; }
+void Graphic::CrossFadeAlpha(float alpha, float, bool) {
+    fadeColor_.a = alpha;
+}
 void Graphic::CrossFadeColor(Color c, float, bool, bool useAlpha) {
     fadeColor_ = useAlpha ? c : Color{c.r, c.g, c.b, fadeColor_.a};
 }
@@ -37,7 +43,10 @@ void Graphic::DrawRect(RenderContext& ctx, Rect r, const Texture2D* tex, Rect uv
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
     Vec3 w[4];
     LocalRectToWorld(transform(), r, w);
-    Vec2 q[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
+    Vec2 q[4] = {{uv.x, uv.y},
+                 {uv.x + uv.width, uv.y},
+                 {uv.x + uv.width, uv.y + uv.height},
+                 {uv.x, uv.y + uv.height}};
     ctx.DrawQuad(w, q, tex, c);
 }
 

@@ -14,7 +14,7 @@ class RectTransform;
 namespace engine::ui {
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -43,13 +43,13 @@ public:
     // Internal: set by the layout pass.
     void SetDepth(int d) { depth_ = d; }
 
-protected:
+  protected:
     // The drawing colour: colour x cross-fade x alpha.
     Color DrawColor(float alpha) const;
     // A solid or textured quad over a local rectangle.
     void DrawRect(RenderContext& ctx, Rect local, const Texture2D* tex, Rect uv, Color c) const;
 
-private:
+  private:
     Color color_ = Color::White();
     Color fadeColor_ = Color::White();
     bool raycastTarget_ = true;

@@ -59,17 +59,20 @@ std::vector<Vec2> Image::FilledTriangles(Rect r) const {
     float f = fillAmount_;
     if (f <= 0) return tris;
     auto rectTris = [&](Rect q) {
-        Vec2 a{q.x, q.y}, b{q.x + q.width, q.y}, c{q.x + q.width, q.y + q.height}, d{q.x, q.y + q.height};
+        Vec2 a{q.x, q.y}, b{q.x + q.width, q.y}, c{q.x + q.width, q.y + q.height},
+            d{q.x, q.y + q.height};
         tris.insert(tris.end(), {a, b, c, a, c, d});
     };
     if (fillMethod_ == FillMethod::Horizontal) {
         float w = r.width * f;
-        rectTris(fillOrigin_ == 1 ? Rect{r.x + r.width - w, r.y, w, r.height} : Rect{r.x, r.y, w, r.height});
+        rectTris(fillOrigin_ == 1 ? Rect{r.x + r.width - w, r.y, w, r.height}
+                                  : Rect{r.x, r.y, w, r.height});
         return tris;
     }
     if (fillMethod_ == FillMethod::Vertical) {
         float h = r.height * f;
-        rectTris(fillOrigin_ == 1 ? Rect{r.x, r.y + r.height - h, r.width, h} : Rect{r.x, r.y, r.width, h});
+        rectTris(fillOrigin_ == 1 ? Rect{r.x, r.y + r.height - h, r.width, h}
+                                  : Rect{r.x, r.y, r.width, h});
         return tris;
     }
     if (f >= 1) {
@@ -87,7 +90,8 @@ std::vector<Vec2> Image::FilledTriangles(Rect r) const {
         start = starts[o] * kDeg2Rad;
         sweep = 2 * kPi;
     } else if (fillMethod_ == FillMethod::Radial180) {
-        const Vec2 centers[4] = {{(x0 + x1) / 2, y0}, {x0, (y0 + y1) / 2}, {(x0 + x1) / 2, y1}, {x1, (y0 + y1) / 2}};
+        const Vec2 centers[4] = {
+            {(x0 + x1) / 2, y0}, {x0, (y0 + y1) / 2}, {(x0 + x1) / 2, y1}, {x1, (y0 + y1) / 2}};
         const float cw[4] = {180, 90, 0, -90};
         center = centers[o];
         sweep = kPi;
@@ -115,7 +119,8 @@ std::vector<Vec2> Image::FilledTriangles(Rect r) const {
         }
     }
     angles.push_back(a1);
-    std::sort(angles.begin() + 1, angles.end() - 1, [&](float p, float q) { return dir < 0 ? p > q : p < q; });
+    std::sort(angles.begin() + 1, angles.end() - 1,
+              [&](float p, float q) { return dir < 0 ? p > q : p < q; });
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
         Vec2 p = RayToRect(center, angles[i], r), q = RayToRect(center, angles[i + 1], r);
         tris.insert(tris.end(), {center, p, q});
@@ -147,20 +152,35 @@ void Image::DrawGraphic(RenderContext& ctx, float alpha) {
         DrawSpriteRect(ctx, transform(), *s, r, true, false, false, c, SpriteScale());
         return;
     }
+    if (type_ == ImageType::Tiled && s) {
+        // Repeats the sprite at its native size from the bottom-left, cropping the last tiles.
+        float tw = s->rect().width * SpriteScale(), th = s->rect().height * SpriteScale();
+        if (tw > 0.5f && th > 0.5f && (r.width / tw) * (r.height / th) <= 4096) {
+            for (float y = 0; y < r.height; y += th)
+                for (float x = 0; x < r.width; x += tw) {
+                    float w = std::min(tw, r.width - x), h = std::min(th, r.height - y);
+                    DrawRect(ctx, {r.x + x, r.y + y, w, h}, tex,
+                             {uv.x, uv.y, uv.width * w / tw, uv.height * h / th}, c);
+                }
+            return;
+        }
+    }
     if (type_ != ImageType::Filled) {
         DrawRect(ctx, r, tex, uv, c);
         return;
     }
     std::vector<Vec2> tris = FilledTriangles(r);
     Vec3 o = transform()->TransformPoint({0, 0, 0});
-    Vec3 ex = transform()->TransformPoint({1, 0, 0}) - o, ey = transform()->TransformPoint({0, 1, 0}) - o;
+    Vec3 ex = transform()->TransformPoint({1, 0, 0}) - o,
+         ey = transform()->TransformPoint({0, 1, 0}) - o;
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         Vec3 w[3];
         Vec2 q[3];
         for (int k = 0; k < 3; ++k) {
             Vec2 p = tris[i + size_t(k)];
             w[k] = o + ex * p.x + ey * p.y;
-            q[k] = {uv.x + (p.x - r.x) / r.width * uv.width, uv.y + (p.y - r.y) / r.height * uv.height};
+            q[k] = {uv.x + (p.x - r.x) / r.width * uv.width,
+                    uv.y + (p.y - r.y) / r.height * uv.height};
         }
         ctx.DrawTexturedTriangle(w, q, tex, c);
     }

@@ -13,7 +13,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // Right 3; Radial360 Bottom 0, Right 1, Top 2, Left 3.
 
 class Image : public Graphic {
-public:
+  public:
     SpritePtr sprite() const { return sprite_; }
     void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
     SpritePtr overrideSprite() const { return override_ ? override_ : sprite_; }
@@ -46,7 +46,7 @@ public:
     // The filled region as a triangle fan-free list (three points per triangle), local units.
     std::vector<Vec2> FilledTriangles(Rect r) const;
 
-private:
+  private:
     float SpriteScale() const;  // canvas units per sprite pixel
     SpritePtr sprite_, override_;
     ImageType type_ = ImageType::Simple;

@@ -11,7 +11,9 @@
 
 namespace engine::ui {
 namespace {
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 LayoutElement* Element(const RectTransform* rt) {
     auto* e = rt->gameObject()->GetComponent<LayoutElement>();
@@ -43,7 +45,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
     float p = 0;
     if (auto* g = Group(rt)) p = std::max(p, g->PreferredSize(axis));
     for (auto* gr : rt->gameObject()->GetComponents<Graphic>())
-        if (gr->enabled()) p = std::max(p, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
+        if (gr->enabled())
+            p = std::max(p, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
     return std::max(mn, p);
 }
 
@@ -71,7 +74,9 @@ std::vector<RectTransform*> LayoutUtility::LayoutChildren(const RectTransform* r
 
 // ---- base ----
 
-RectTransform* LayoutGroup::rect() const { return UiObject::Rect(gameObject()); }
+RectTransform* LayoutGroup::rect() const {
+    return UiObject::Rect(gameObject());
+}
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     int a = int(childAlignment_);
@@ -79,7 +84,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {
-    float avail = Axis(rect()->size(), axis) - float(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float avail =
+        Axis(rect()->size(), axis) - float(axis == 0 ? padding_.horizontal() : padding_.vertical());
     float surplus = avail - required;
     return float(axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
@@ -94,8 +100,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* c, int axis, float pos) {
 
 // ---- horizontal / vertical ----
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis, bool control, bool force, float& mn,
-                                                 float& pref, float& flex) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* c, int axis, bool control,
+                                                 bool force, float& mn, float& pref,
+                                                 float& flex) const {
     if (!control) {
         mn = Axis(c->sizeDelta(), axis);
         pref = mn;
@@ -167,7 +174,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis) {
     float surplus = size - t.y;
     if (surplus > 0) {
         if (t.z == 0) {
-            pos = StartOffset(axis, t.y - float(axis == 0 ? padding_.horizontal() : padding_.vertical()));
+            pos = StartOffset(axis,
+                              t.y - float(axis == 0 ? padding_.horizontal() : padding_.vertical()));
         } else {
             itemFlexMul = surplus / t.z;
         }
@@ -203,7 +211,8 @@ float GridLayoutGroup::MinSize(int axis) const {
         } else if (constraint_ == Constraint::FixedRowCount) {
             minCols = int(std::ceil(n / float(constraintCount_) - 0.001f));
         }
-        return float(padding_.horizontal()) + (cellSize_.x + spacing_.x) * float(minCols) - spacing_.x;
+        return float(padding_.horizontal()) + (cellSize_.x + spacing_.x) * float(minCols) -
+               spacing_.x;
     }
     return PreferredSize(1);
 }
@@ -218,7 +227,8 @@ float GridLayoutGroup::PreferredSize(int axis) const {
         } else if (constraint_ == Constraint::FixedRowCount) {
             cols = int(std::ceil(n / float(constraintCount_) - 0.001f));
         }
-        return float(padding_.horizontal()) + (cellSize_.x + spacing_.x) * float(std::max(cols, 1)) - spacing_.x;
+        return float(padding_.horizontal()) +
+               (cellSize_.x + spacing_.x) * float(std::max(cols, 1)) - spacing_.x;
     }
     int rows;
     if (constraint_ == Constraint::FixedRowCount) {
@@ -227,8 +237,9 @@ float GridLayoutGroup::PreferredSize(int axis) const {
         int cellCountX = constraintCount_;
         if (constraint_ == Constraint::Flexible) {
             float width = self->size().x;
-            cellCountX = std::max(1, int(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                                    (cellSize_.x + spacing_.x))));
+            cellCountX =
+                std::max(1, int(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         }
         rows = int(std::ceil(n / float(cellCountX) - 0.001f));
     }
@@ -250,14 +261,16 @@ void GridLayoutGroup::Arrange() {
         if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
     } else {
         constexpr int kMax = std::numeric_limits<int>::max();
-        cellCountX = cellSize_.x + spacing_.x <= 0
-                         ? kMax
-                         : std::max(1, int(std::floor((sz.x - padding_.horizontal() + spacing_.x + 0.001f) /
-                                                      (cellSize_.x + spacing_.x))));
-        cellCountY = cellSize_.y + spacing_.y <= 0
-                         ? kMax
-                         : std::max(1, int(std::floor((sz.y - padding_.vertical() + spacing_.y + 0.001f) /
-                                                      (cellSize_.y + spacing_.y))));
+        cellCountX =
+            cellSize_.x + spacing_.x <= 0
+                ? kMax
+                : std::max(1, int(std::floor((sz.x - padding_.horizontal() + spacing_.x + 0.001f) /
+                                             (cellSize_.x + spacing_.x))));
+        cellCountY =
+            cellSize_.y + spacing_.y <= 0
+                ? kMax
+                : std::max(1, int(std::floor((sz.y - padding_.vertical() + spacing_.y + 0.001f) /
+                                             (cellSize_.y + spacing_.y))));
     }
     int cornerX = int(startCorner_) % 2, cornerY = int(startCorner_) / 2;
     int perMain, actualX, actualY;
@@ -270,7 +283,8 @@ void GridLayoutGroup::Arrange() {
         actualY = std::clamp(cellCountY, 1, n);
         actualX = std::clamp(cellCountX, 1, int(std::ceil(n / float(perMain))));
     }
-    Vec2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y};
+    Vec2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x,
+                  actualY * cellSize_.y + (actualY - 1) * spacing_.y};
     Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int px, py;
@@ -283,8 +297,10 @@ void GridLayoutGroup::Arrange() {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[size_t(i)], 0, start.x + (cellSize_.x + spacing_.x) * px, cellSize_.x);
-        SetChildAlongAxis(children[size_t(i)], 1, start.y + (cellSize_.y + spacing_.y) * py, cellSize_.y);
+        SetChildAlongAxis(children[size_t(i)], 0, start.x + (cellSize_.x + spacing_.x) * px,
+                          cellSize_.x);
+        SetChildAlongAxis(children[size_t(i)], 1, start.y + (cellSize_.y + spacing_.y) * py,
+                          cellSize_.y);
     }
 }
 
@@ -295,7 +311,8 @@ void ContentSizeFitter::Fit() {
     for (int axis = 0; axis < 2; ++axis) {
         FitMode m = axis == 0 ? h_ : v_;
         if (m == FitMode::Unconstrained) continue;
-        float s = m == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+        float s = m == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                        : LayoutUtility::GetPreferredSize(rt, axis);
         rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, s);
     }
 }

@@ -21,7 +21,7 @@ struct RectOffset {
 
 // Overrides of the sizes an element reports to layout groups (-1: no override).
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
     float minWidth() const { return minWidth_; }
@@ -37,14 +37,14 @@ public:
     float flexibleHeight() const { return flexibleHeight_; }
     void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
 
-private:
+  private:
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1, preferredWidth_ = -1, preferredHeight_ = -1;
     float flexibleWidth_ = -1, flexibleHeight_ = -1;
 };
 
 class LayoutUtility {
-public:
+  public:
     static float GetMinSize(const RectTransform* rt, int axis);
     static float GetPreferredSize(const RectTransform* rt, int axis);
     static float GetFlexibleSize(const RectTransform* rt, int axis);
@@ -53,7 +53,7 @@ public:
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -65,7 +65,7 @@ public:
     // Places (and, where asked, sizes) the children.
     virtual void Arrange() = 0;
 
-protected:
+  protected:
     RectTransform* rect() const;
     float StartOffset(int axis, float requiredWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
@@ -77,7 +77,7 @@ protected:
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     bool childForceExpandWidth() const { return forceW_; }
@@ -96,30 +96,31 @@ public:
     float FlexibleSize(int axis) const override { return Calc(axis).z; }
     void Arrange() override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     Vec3 Calc(int axis) const;  // min, preferred, flexible
     void ArrangeAxis(int axis);
-    void ChildSizes(RectTransform* c, int axis, bool control, bool force, float& mn, float& pref, float& flex) const;
+    void ChildSizes(RectTransform* c, int axis, bool control, bool force, float& mn, float& pref,
+                    float& flex) const;
     bool vertical_;
     float spacing_ = 0;
     bool forceW_ = true, forceH_ = true, controlW_ = true, controlH_ = true, reverse_ = false;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -141,7 +142,7 @@ public:
     float PreferredSize(int axis) const override;
     void Arrange() override;
 
-private:
+  private:
     Vec2 cellSize_{100, 100};
     Vec2 spacing_{0, 0};
     Corner startCorner_ = Corner::UpperLeft;
@@ -154,14 +155,14 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 // Sizes its own rectangle to what its content asks for.
 class ContentSizeFitter : public Component {
-public:
+  public:
     FitMode horizontalFit() const { return h_; }
     void SetHorizontalFit(FitMode m) { h_ = m; }
     FitMode verticalFit() const { return v_; }
     void SetVerticalFit(FitMode m) { v_ = m; }
     void Fit();
 
-private:
+  private:
     FitMode h_ = FitMode::Unconstrained, v_ = FitMode::Unconstrained;
 };
 

@@ -6,11 +6,11 @@
 namespace engine::ui {
 
 class Mask : public Component {
-public:
+  public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
-private:
+  private:
     bool showMaskGraphic_ = true;
 };
 

@@ -8,10 +8,12 @@ namespace engine::ui {
 
 float RawImage::preferredWidth() const {
     if (texture_) return float(texture_->width());
+    if (const Image* img = pictureSource_ ? pictureSource_() : nullptr) return float(img->width);
     return renderTexture_ ? float(renderTexture_->width()) : 0;
 }
 float RawImage::preferredHeight() const {
     if (texture_) return float(texture_->height());
+    if (const Image* img = pictureSource_ ? pictureSource_() : nullptr) return float(img->height);
     return renderTexture_ ? float(renderTexture_->height()) : 0;
 }
 
@@ -23,6 +25,15 @@ void RawImage::SetNativeSize() {
 
 void RawImage::DrawGraphic(RenderContext& ctx, float alpha) {
     const Texture2D* tex = texture_.get();
+    if (!tex && pictureSource_) {
+        const Image* img = pictureSource_();
+        if (img && img->width > 0 && img->rgba.size() == size_t(img->width) * img->height * 4) {
+            if (!rtCopy_ || rtCopy_->width() != img->width || rtCopy_->height() != img->height)
+                rtCopy_ = std::make_shared<Texture2D>(img->width, img->height);
+            std::memcpy(rtCopy_->mutableData(), img->rgba.data(), img->rgba.size());
+            tex = rtCopy_.get();
+        }
+    }
     if (!tex && renderTexture_) {
         const Surface& s = renderTexture_->surface();
         if (!rtCopy_ || rtCopy_->width() != s.width() || rtCopy_->height() != s.height())

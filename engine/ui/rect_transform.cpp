@@ -27,7 +27,8 @@ Vec2 RectTransform::ParentMin() const {
 
 Vec2 RectTransform::size() const {
     Vec2 ps = ParentSize();
-    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {
@@ -68,7 +69,9 @@ void RectTransform::Sync() const {
     }
 }
 
-void RectTransform::Awake() { Sync(); }
+void RectTransform::Awake() {
+    Sync();
+}
 
 Vec2 RectTransform::anchoredPosition() const {
     Sync();
@@ -84,7 +87,9 @@ void RectTransform::WriteAnchored(Vec2 v) {
     transform()->SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 v) { WriteAnchored(v); }
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    WriteAnchored(v);
+}
 
 Vec3 RectTransform::anchoredPosition3D() const {
     Vec2 a = anchoredPosition();
@@ -122,7 +127,9 @@ void RectTransform::SetPivot(Vec2 v) {
     WriteAnchored(ap);
 }
 
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+}
 
 Vec2 RectTransform::offsetMin() const {
     Vec2 ap = anchoredPosition();
@@ -159,7 +166,8 @@ void RectTransform::GetLocalCorners(Vec3 out[4]) const {
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     Sync();
     GetLocalCorners(out);
-    for (int i = 0; i < 4; ++i) out[i] = transform()->TransformPoint(out[i]);
+    for (int i = 0; i < 4; ++i)
+        out[i] = transform()->TransformPoint(out[i]);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float s) {
@@ -203,10 +211,13 @@ RectTransform* UiObject::Rect(GameObject* g) {
     return g->AddComponent<RectTransform>();
 }
 
-RectTransform* UiObject::Rect(Component* c) { return c ? Rect(c->gameObject()) : nullptr; }
+RectTransform* UiObject::Rect(Component* c) {
+    return c ? Rect(c->gameObject()) : nullptr;
+}
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen,
-                                                              const Camera* cam, Vec3& world) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              Vec2 screen, const Camera* cam,
+                                                              Vec3& world) {
     if (!rect) return false;
     Vec3 o, d;
     if (cam) {
@@ -226,8 +237,9 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen,
-                                                              const Camera* cam, Vec2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              Vec2 screen, const Camera* cam,
+                                                              Vec2& local) {
     Vec3 w;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, cam, w)) return false;
     Vec3 l = rect->transform()->InverseTransformPoint(w);
@@ -235,7 +247,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen, const Camera* cam) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen,
+                                                        const Camera* cam) {
     Vec2 l;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, cam, l)) return false;
     return rect->rect().Contains(l);

@@ -15,7 +15,7 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 v);
     Vec2 anchorMax() const { return anchorMax_; }
@@ -52,7 +52,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     Vec2 AnchorReference() const;
     Vec2 ParentSize() const;
     Vec2 ParentMin() const;
@@ -67,7 +67,7 @@ private:
 
 // Interface object helpers.
 class UiObject {
-public:
+  public:
     // A new object with a RectTransform (under parent, if given).
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
     // The object's RectTransform, added when missing.
@@ -76,13 +76,14 @@ public:
 };
 
 class RectTransformUtility {
-public:
+  public:
     // cam is null for screen-overlay canvases.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* cam,
-                                                   Vec2& local);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* cam,
-                                                   Vec3& world);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen, const Camera* cam = nullptr);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen,
+                                                   const Camera* cam, Vec2& local);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen,
+                                                   const Camera* cam, Vec3& world);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen,
+                                             const Camera* cam = nullptr);
     static Vec2 WorldToScreenPoint(const Camera* cam, Vec3 world);
 };
 

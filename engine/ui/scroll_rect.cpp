@@ -14,11 +14,16 @@
 
 namespace engine::ui {
 namespace {
-float At(Vec2 v, int a) { return a == 0 ? v.x : v.y; }
-void Put(Vec2& v, int a, float x) { (a == 0 ? v.x : v.y) = x; }
+float At(Vec2 v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+void Put(Vec2& v, int a, float x) {
+    (a == 0 ? v.x : v.y) = x;
+}
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Unity-style critically damped spring towards a target.
@@ -159,7 +164,8 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
 }
 
 bool ScrollRect::LocalCursor(const PointerEventData& e, Vec2& out) const {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), e.position, EventCameraOf(this), out);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), e.position,
+                                                                    EventCameraOf(this), out);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
@@ -199,7 +205,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     if (vertical_ && !horizontal_ && std::abs(d.x) > std::abs(d.y)) d.y = d.x;
     if (horizontal_ && !vertical_ && std::abs(d.y) > std::abs(d.x)) d.x = d.y;
     Vec2 pos = content_->anchoredPosition() + d * sensitivity_;
-    if (movement_ == MovementType::Clamped) pos += CalculateOffset(pos - content_->anchoredPosition());
+    if (movement_ == MovementType::Clamped)
+        pos += CalculateOffset(pos - content_->anchoredPosition());
     SetContentAnchoredPosition(pos);
 }
 
@@ -213,7 +220,8 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
-    if (!dragging_ && dt > 0 && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
+    if (!dragging_ && dt > 0 &&
+        (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
         Vec2 pos = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
             float v = At(velocity_, a);
@@ -263,7 +271,9 @@ void ScrollRect::UpdateScrollbars() {
 
 // ---- snap pager ----
 
-ScrollRect* HorizontalScrollSnap::scroll() const { return GetComponent<ScrollRect>(); }
+ScrollRect* HorizontalScrollSnap::scroll() const {
+    return GetComponent<ScrollRect>();
+}
 
 float HorizontalScrollSnap::PageWidth() const {
     ScrollRect* s = scroll();
@@ -290,7 +300,8 @@ void HorizontalScrollSnap::Distribute() {
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i]->SetAnchors({0, 0.5f}, {0, 0.5f});
         pages[i]->SetSizeDelta(view);
-        pages[i]->SetAnchoredPosition({view.x * (float(i) + pages[i]->pivot().x), (pages[i]->pivot().y - 0.5f) * view.y});
+        pages[i]->SetAnchoredPosition(
+            {view.x * (float(i) + pages[i]->pivot().x), (pages[i]->pivot().y - 0.5f) * view.y});
     }
 }
 

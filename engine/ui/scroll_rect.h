@@ -4,15 +4,11 @@
 // left / bottom end, 1 the right / top end.
 #include "engine/core/object.h"
 #include "engine/input/event_handlers.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_event.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace engine::ui {
-
-class Scrollbar;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -22,7 +18,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     UiEvent<Vec2> onValueChanged;
 
     RectTransform* content() const { return content_.get(); }
@@ -54,7 +50,9 @@ public:
     void StopMovement() { velocity_ = {}; }
     bool isDragging() const { return dragging_; }
 
-    Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vec2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vec2 v);
     float horizontalNormalizedPosition() const { return NormalizedAlong(0); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedAlong(0, v); }
@@ -69,7 +67,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Box {
         Vec2 min, max;
         Vec2 size() const { return max - min; }
@@ -100,8 +98,11 @@ private:
 
 // Pages side by side in a horizontal scroll view, snapping to the nearest one when a drag ends;
 // GoToScreen moves to a page by index.
-class HorizontalScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+class HorizontalScrollSnap : public Component,
+                             public IBeginDragHandler,
+                             public IDragHandler,
+                             public IEndDragHandler {
+  public:
     UiEvent<int> OnSelectionPageChangedEvent;
     UiEvent<int> OnSelectionChangeEndEvent;
 
@@ -125,7 +126,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     ScrollRect* scroll() const;
     float PageWidth() const;
     void Distribute();

@@ -16,7 +16,9 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     UpdateVisual();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableFor(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableFor(gameObject());
+}
 
 void Selectable::Awake() {
     if (!target_) target_ = Ref<Graphic>(GetComponent<Graphic>());

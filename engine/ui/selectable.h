@@ -24,7 +24,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
     Graphic* targetGraphic() const { return target_.get(); }
@@ -50,10 +50,10 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-protected:
+  protected:
     void UpdateVisual();
 
-private:
+  private:
     bool interactable_ = true;
     Ref<Graphic> target_;
     SelectableTransition transition_ = SelectableTransition::ColorTint;

@@ -9,15 +9,19 @@
 namespace engine::ui {
 namespace {
 // The normalised position of a pointer along a rectangle's axis (0..1).
-bool PointerAlong(const RectTransform* rt, const PointerEventData& e, int axis, bool reverse, float& out) {
+bool PointerAlong(const RectTransform* rt, const PointerEventData& e, int axis, bool reverse,
+                  float& out) {
     if (!rt) return false;
     Canvas* c = nullptr;
-    for (Transform* t = rt->transform(); t && !c; t = t->parent()) c = t->gameObject()->GetComponent<Canvas>();
+    for (Transform* t = rt->transform(); t && !c; t = t->parent())
+        c = t->gameObject()->GetComponent<Canvas>();
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, e.position, c ? c->eventCamera() : nullptr, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rt, e.position, c ? c->eventCamera() : nullptr, local))
         return false;
     Rect r = rt->rect();
-    float v = axis == 0 ? (local.x - r.x) / std::max(1e-6f, r.width) : (local.y - r.y) / std::max(1e-6f, r.height);
+    float v = axis == 0 ? (local.x - r.x) / std::max(1e-6f, r.width)
+                        : (local.y - r.y) / std::max(1e-6f, r.height);
     v = Mathf::Clamp01(v);
     out = reverse ? 1 - v : v;
     return true;
@@ -49,8 +53,12 @@ void Slider::SetHandleRect(RectTransform* r) {
     UpdateVisuals();
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0 : Mathf::InverseLerp(min_, max_, value_); }
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(min_, max_, v)); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0 : Mathf::InverseLerp(min_, max_, value_);
+}
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(min_, max_, v));
+}
 
 void Slider::Set(float v, bool notify) {
     float lo = std::min(min_, max_), hi = std::max(min_, max_);
@@ -66,8 +74,12 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::UpdateVisuals() {
-    int axis = direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
-    bool reverse = direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    int axis =
+        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
+            ? 0
+            : 1;
+    bool reverse =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     float n = normalizedValue();
     if (RectTransform* f = fill_.get()) {
         Vec2 mn = f->anchorMin(), mx = f->anchorMax();
@@ -93,8 +105,12 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(const PointerEventData& e) {
-    int axis = direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
-    bool reverse = direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    int axis =
+        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
+            ? 0
+            : 1;
+    bool reverse =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     RectTransform* area = nullptr;
     if (RectTransform* h = handle_.get()) area = h->parentRect();
     if (!area)
@@ -152,8 +168,12 @@ void Scrollbar::Set(float v, bool notify) {
 void Scrollbar::UpdateVisuals() {
     RectTransform* h = handle_.get();
     if (!h) return;
-    int axis = direction_ == ScrollbarDirection::LeftToRight || direction_ == ScrollbarDirection::RightToLeft ? 0 : 1;
-    bool reverse = direction_ == ScrollbarDirection::RightToLeft || direction_ == ScrollbarDirection::TopToBottom;
+    int axis = direction_ == ScrollbarDirection::LeftToRight ||
+                       direction_ == ScrollbarDirection::RightToLeft
+                   ? 0
+                   : 1;
+    bool reverse = direction_ == ScrollbarDirection::RightToLeft ||
+                   direction_ == ScrollbarDirection::TopToBottom;
     float start = value_ * (1 - size_);
     if (reverse) start = 1 - start - size_;
     Vec2 mn = h->anchorMin(), mx = h->anchorMax();
@@ -169,8 +189,12 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (!IsActive() || !IsInteractable()) return;
-    int axis = direction_ == ScrollbarDirection::LeftToRight || direction_ == ScrollbarDirection::RightToLeft ? 0 : 1;
-    bool reverse = direction_ == ScrollbarDirection::RightToLeft || direction_ == ScrollbarDirection::TopToBottom;
+    int axis = direction_ == ScrollbarDirection::LeftToRight ||
+                       direction_ == ScrollbarDirection::RightToLeft
+                   ? 0
+                   : 1;
+    bool reverse = direction_ == ScrollbarDirection::RightToLeft ||
+                   direction_ == ScrollbarDirection::TopToBottom;
     RectTransform* area = handle_ ? handle_->parentRect() : nullptr;
     if (!area) area = UiObject::Rect(gameObject());
     float n;

@@ -2,19 +2,16 @@
 // A slider between a minimum and maximum: dragging or pressing on it sets the value; the fill and
 // handle follow; listeners hear real changes.
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_event.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace engine::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     UiEvent<float> onValueChanged;
 
     float minValue() const { return min_; }
@@ -40,7 +37,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
     void OnEnable() override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
@@ -54,7 +51,7 @@ enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBott
 
 // A scroll bar: a handle of `size` (0..1 of the track) at `value` (0..1).
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
-public:
+  public:
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }
@@ -73,7 +70,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEnable() override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     float value_ = 0, size_ = 0.2f;

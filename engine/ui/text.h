@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
     FontPtr font() const { return settings_.font; }
@@ -41,13 +41,13 @@ public:
     float preferredHeight() const override;
     void DrawGraphic(RenderContext& ctx, float alpha) override;
 
-private:
+  private:
     std::string text_;
     TextSettings settings_;
 };
 
 // Draws laid-out lines over a local rectangle of a transform (shared with world-space text).
-void DrawTextLayout(RenderContext& ctx, const Transform* t, const TextLayout& layout, const TextSettings& st,
-                    Rect local, Color color);
+void DrawTextLayout(RenderContext& ctx, const Transform* t, const TextLayout& layout,
+                    const TextSettings& st, Rect local, Color color);
 
 }  // namespace engine::ui

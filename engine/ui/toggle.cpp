@@ -21,7 +21,8 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool send) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& r) { return r && r->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [](const Ref<Toggle>& r) { return r && r->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
@@ -59,7 +60,8 @@ void Toggle::Set(bool on, bool notify) {
     if (!on && isOn_ && g && g->isActiveAndEnabled() && !g->allowSwitchOff()) {
         // The last toggle that is on in a group stays on.
         bool other = false;
-        for (Toggle* t : g->ActiveToggles()) other = other || t != this;
+        for (Toggle* t : g->ActiveToggles())
+            other = other || t != this;
         if (!other) return;
     }
     if (on == isOn_) return;

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
     void RegisterToggle(Toggle* t);
@@ -21,13 +21,13 @@ public:
     std::vector<Toggle*> ActiveToggles() const;
     void SetAllTogglesOff(bool sendCallback = true);
 
-private:
+  private:
     bool allowSwitchOff_ = false;
     std::vector<Ref<Toggle>> toggles_;
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void UpdateGraphic();

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... A>
 class UiEvent {
-public:
+  public:
     int AddListener(std::function<void(A...)> fn) {
         if (!fn) return 0;
         listeners_.push_back({++next_, nullptr, {}, std::move(fn)});
@@ -24,7 +24,9 @@ public:
         listeners_.back().method = Key(m);
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [&](const L& l) { return l.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [&](const L& l) { return l.id == id; });
+    }
     template <class T>
     void RemoveListener(T* obj, void (T::*m)(A...)) {
         std::string k = Key(m);
@@ -34,10 +36,11 @@ public:
     int GetListenerCount() const { return int(listeners_.size()); }
     void Invoke(A... a) {
         auto copy = listeners_;
-        for (auto& l : copy) l.fn(a...);
+        for (auto& l : copy)
+            l.fn(a...);
     }
 
-private:
+  private:
     template <class M>
     static std::string Key(M m) {
         std::string k(sizeof(m), '\0');

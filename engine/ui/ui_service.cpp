@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/render/camera.h"
+#include "engine/render/presentation.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -16,16 +17,21 @@
 
 namespace engine::ui {
 
-UiService::UiService() { RenderService::Get().SetCanvasSource(this); }
+UiService::UiService() = default;
 
-UiService& UiService::Get() { return Engine::Get().Service<UiService>(); }
+UiService& UiService::Get() {
+    Engine& e = Engine::Get();
+    if (!e.FindService<UiService>()) EnsurePresentationServices(e);
+    return e.Service<UiService>();
+}
 UiService* UiService::Find() {
     Engine* e = Engine::Current();
     return e ? e->FindService<UiService>() : nullptr;
 }
 
 void UiService::Shutdown() {
-    if (auto* rs = RenderService::Find(); rs && rs->canvasSource() == this) rs->SetCanvasSource(nullptr);
+    if (auto* rs = RenderService::Find(); rs && rs->canvasSource() == this)
+        rs->SetCanvasSource(nullptr);
     batches_.clear();
     canvases_.clear();
 }
@@ -36,7 +42,9 @@ void UiService::AddCanvas(Canvas* c) {
 void UiService::RemoveCanvas(Canvas* c) {
     std::erase(canvases_, c);
     // Drop batches that point at it; they are rebuilt by the next layout.
-    std::erase_if(batches_, [&](const std::unique_ptr<UiBatch>& b) { return b->canvas == c || b->root == c; });
+    std::erase_if(batches_, [&](const std::unique_ptr<UiBatch>& b) {
+        return b->canvas == c || b->root == c;
+    });
 }
 
 void UiService::LayoutTree(GameObject* g) {
@@ -90,7 +98,8 @@ void UiService::Collect(GameObject* g, UiBatch* batch, float alpha, bool blocks,
     bool clipsHere = masked || (rm && rm->enabled());
     if (clipsHere) clips.push_back(g->GetComponent<RectTransform>());
     for (Transform* c : g->transform()->children())
-        if (c->gameObject()->activeSelf()) Collect(c->gameObject(), batch, alpha, blocks, rc, clips);
+        if (c->gameObject()->activeSelf())
+            Collect(c->gameObject(), batch, alpha, blocks, rc, clips);
     if (clipsHere) clips.pop_back();
 }
 
@@ -107,7 +116,8 @@ void UiService::Layout() {
             // A camera canvas whose camera is off draws nowhere, but still lays out.
         }
         c->UpdateRootTransform();
-        for (Graphic* g : c->GetComponentsInChildren<Graphic>(true)) g->SetDepth(-1);
+        for (Graphic* g : c->GetComponentsInChildren<Graphic>(true))
+            g->SetDepth(-1);
         LayoutTree(c->gameObject());
         auto b = std::make_unique<UiBatch>();
         b->canvas = c;
@@ -121,7 +131,9 @@ void UiService::Layout() {
 }
 
 namespace {
-int LayerValue(const Canvas* c) { return SortingLayer::GetLayerValueFromID(c->sortingLayerID()); }
+int LayerValue(const Canvas* c) {
+    return SortingLayer::GetLayerValueFromID(c->sortingLayerID());
+}
 
 // Screen-aligned bounds of a rectangle as drawn (surface pixels).
 PixelRect ClipOf(RenderContext& ctx, RectTransform* rt) {
@@ -149,7 +161,8 @@ void UiBatch::Draw(RenderContext& ctx) {
             ++pushed;
         }
         if (!ctx.surface().clip.empty()) e.graphic->DrawGraphic(ctx, e.alpha);
-        for (size_t i = 0; i < pushed; ++i) ctx.PopClip();
+        for (size_t i = 0; i < pushed; ++i)
+            ctx.PopClip();
     }
 }
 
@@ -179,12 +192,14 @@ void UiService::DrawOverlayCanvases(RenderContext& ctx) {
     for (auto& b : batches_)
         if (b->root->drawsAsOverlay()) list.push_back(b.get());
     std::stable_sort(list.begin(), list.end(), [](UiBatch* a, UiBatch* b) {
-        if (LayerValue(a->canvas) != LayerValue(b->canvas)) return LayerValue(a->canvas) < LayerValue(b->canvas);
+        if (LayerValue(a->canvas) != LayerValue(b->canvas))
+            return LayerValue(a->canvas) < LayerValue(b->canvas);
         if (a->canvas->sortingOrder() != b->canvas->sortingOrder())
             return a->canvas->sortingOrder() < b->canvas->sortingOrder();
         return a->root->creationOrder() < b->root->creationOrder();
     });
-    for (UiBatch* b : list) b->Draw(ctx);
+    for (UiBatch* b : list)
+        b->Draw(ctx);
 }
 
 bool UiService::ClipContains(const UiEntry& e, Vec2 screen, const Camera* cam) {

@@ -11,7 +11,7 @@
 namespace engine {
 class Canvas;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -20,8 +20,8 @@ class Graphic;
 struct UiEntry {
     Graphic* graphic = nullptr;
     float alpha = 1;
-    bool visible = true;          // false: a mask's hidden graphic (still hit-tested)
-    bool blocksRaycasts = true;   // canvas groups
+    bool visible = true;                // false: a mask's hidden graphic (still hit-tested)
+    bool blocksRaycasts = true;         // canvas groups
     Canvas* raycasterCanvas = nullptr;  // the nearest canvas with a graphic raycaster
     std::vector<RectTransform*> clips;  // masks above it
     int depth = 0;
@@ -29,7 +29,7 @@ struct UiEntry {
 
 // The elements of one sorting canvas (a root canvas or a nested one with overrideSorting).
 class UiBatch : public Drawable {
-public:
+  public:
     Canvas* canvas = nullptr;  // the sorting canvas
     Canvas* root = nullptr;
     std::vector<UiEntry> entries;
@@ -37,7 +37,7 @@ public:
 };
 
 class UiService : public EngineService, public CanvasSource {
-public:
+  public:
     UiService();
     static UiService& Get();
     static UiService* Find();
@@ -59,7 +59,7 @@ public:
     // Screen-pixel clip of an entry (false when fully clipped away).
     static bool ClipContains(const UiEntry& e, Vec2 screen, const Camera* cam);
 
-private:
+  private:
     void LayoutTree(GameObject* g);
     void Collect(GameObject* g, UiBatch* batch, float alpha, bool blocks, Canvas* rc,
                  std::vector<RectTransform*>& clips);

@@ -5,7 +5,7 @@
 using namespace engine;
 
 namespace {
-class InputGateTest : public GameFixture {
+class CoreInputGate : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -17,7 +17,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(InputGateTest, EachClosedConditionShutsTheGate) {
+TEST_F(CoreInputGate, EachClosedConditionShutsTheGate) {
     struct Case {
         const char* name;
         std::function<void(GameFixture&)> set;
@@ -46,7 +46,7 @@ TEST_F(InputGateTest, EachClosedConditionShutsTheGate) {
     EXPECT_TRUE(game()->GameNotReady());
 }
 
-TEST_F(InputGateTest, LeavingKillsTheControllersOwnTweensOnly) {
+TEST_F(CoreInputGate, LeavingKillsTheControllersOwnTweensOnly) {
     Tween own = DOMoveX(game()->transform(), 5, 2);
     auto* other = GameObject::Create("Other");
     Tween theirs = DOMoveX(other->transform(), 5, 2);
@@ -56,7 +56,7 @@ TEST_F(InputGateTest, LeavingKillsTheControllersOwnTweensOnly) {
     EXPECT_TRUE(theirs.IsActive());
 }
 
-TEST_F(InputGateTest, OverTimeMarkedByTheGameIsHandledOnceThenTints) {
+TEST_F(CoreInputGate, OverTimeMarkedByTheGameIsHandledOnceThenTints) {
     int calls = 0;
     game()->ActionGameOverTime([&] { ++calls; });
     auto* tinted = GameObject::Create("Tinted", level()->transform());
@@ -69,7 +69,7 @@ TEST_F(InputGateTest, OverTimeMarkedByTheGameIsHandledOnceThenTints) {
     EXPECT_TRUE(game()->IsInvoking(IGamePrepare::kDelayChangeColor));
 }
 
-TEST_F(InputGateTest, WaitGameRunCallsOnceAfterBothFlags) {
+TEST_F(CoreInputGate, WaitGameRunCallsOnceAfterBothFlags) {
     int called = 0;
     level()->isGameRun = false;
     level()->isGameAppeared = false;

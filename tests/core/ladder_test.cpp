@@ -4,7 +4,7 @@
 using namespace engine;
 
 namespace {
-using LadderTest = GameFixture;
+using CoreLadder = GameFixture;
 
 std::vector<TemplateSpec> Group(int n, int firstType) {
     std::vector<TemplateSpec> v;
@@ -13,7 +13,7 @@ std::vector<TemplateSpec> Group(int n, int firstType) {
 }
 }  // namespace
 
-TEST_F(LadderTest, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
+TEST_F(CoreLadder, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
     BuildGame(Group(30, 0), Group(30, 30), Group(20, 60));
     struct Case {
         int counter;
@@ -26,10 +26,10 @@ TEST_F(LadderTest, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
         EXPECT_EQ(ToInt(level()->typeMiniGame), c.element) << c.counter;
         EXPECT_EQ(LevelPlaying(), c.counter);  // the saved counter itself is never wrapped
     }
-    EXPECT_EQ(lm()->menuGame->levelText, "Level 166");
+    EXPECT_EQ(lm()->menuGame->txtLvl->text(), "Level 166");
 }
 
-TEST_F(LadderTest, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused) {
+TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused) {
     BuildGame({{TypeMiniGame::Lv9, 1}}, {{TypeMiniGame::Lv9, 3}}, {});
     GlobalConfig::Ins()->SetGamePlay(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
     lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
@@ -44,7 +44,7 @@ TEST_F(LadderTest, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused)
     EXPECT_TRUE(Log::Contains("event list has no template"));
 }
 
-TEST_F(LadderTest, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
+TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     BuildGame({{TypeMiniGame::Lv2, 3}});
     PlayCore();
     Seconds(0.6f);
@@ -72,7 +72,7 @@ TEST_F(LadderTest, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     EXPECT_TRUE(hub()->processLevel->dots[2]->activeSelf());
 }
 
-TEST_F(LadderTest, StepWinWithoutANextStepDoesNotStrandThePlayer) {
+TEST_F(CoreLadder, StepWinWithoutANextStepDoesNotStrandThePlayer) {
     BuildGame({{TypeMiniGame::Lv2, 3}});
     PlayCore();
     Seconds(0.6f);
@@ -84,14 +84,14 @@ TEST_F(LadderTest, StepWinWithoutANextStepDoesNotStrandThePlayer) {
     EXPECT_EQ(LevelPlaying(), 1);
 }
 
-TEST_F(LadderTest, EmptyLadderLogsInsteadOfCrashing) {
+TEST_F(CoreLadder, EmptyLadderLogsInsteadOfCrashing) {
     BuildGame({});
     PlayCore();
     EXPECT_EQ(level(), nullptr);
     EXPECT_TRUE(Log::Contains("the ladder has no levels"));
 }
 
-TEST_F(LadderTest, OneStepLevelsUseTheOneStepDots) {
+TEST_F(CoreLadder, OneStepLevelsUseTheOneStepDots) {
     BuildGame({{TypeMiniGame::Lv2, 0}, {TypeMiniGame::Lv3, 3}});
     PlayCore();
     EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::OneStep);

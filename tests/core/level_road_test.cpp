@@ -5,7 +5,7 @@
 using namespace engine;
 
 namespace {
-class LevelRoadTest : public GameFixture {
+class CoreLevelRoad : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -14,7 +14,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(LevelRoadTest, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain) {
+TEST_F(CoreLevelRoad, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain) {
     SetLevelPlaying(1);
     PlayCore();
     ASSERT_NE(level(), nullptr);
@@ -22,8 +22,8 @@ TEST_F(LevelRoadTest, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain
     EXPECT_TRUE(level()->isGameRun);
     EXPECT_FALSE(level()->isGameAppeared);
     EXPECT_TRUE(Log::Contains("Level_4"));
-    EXPECT_EQ(lm()->menuGame->levelText, "Level 2");
-    EXPECT_EQ(lm()->menuGame->countDownText, "00:30");
+    EXPECT_EQ(lm()->menuGame->txtLvl->text(), "Level 2");
+    EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:30");
     Frames(1);
     EXPECT_TRUE(game()->GameNotReady());  // the curtain is still up
     Seconds(0.55f);
@@ -31,23 +31,23 @@ TEST_F(LevelRoadTest, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain
     EXPECT_FALSE(game()->GameNotReady());
 }
 
-TEST_F(LevelRoadTest, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen) {
+TEST_F(CoreLevelRoad, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen) {
     PlayCore();
     Seconds(1.2f);
-    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:29");
     GlobalConfig::Ins()->isPauseGame = true;
     Seconds(3.0f);
-    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:29");
     GlobalConfig::Ins()->isPauseGame = false;
     Time::SetTimeScale(0);
     Seconds(3.0f);
-    EXPECT_EQ(lm()->menuGame->countDownText, "00:29");
+    EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:29");
     Time::SetTimeScale(1);
     Seconds(1.0f);
-    EXPECT_EQ(lm()->menuGame->countDownText, "00:28");
+    EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:28");
 }
 
-TEST_F(LevelRoadTest, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsDelay) {
+TEST_F(CoreLevelRoad, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsDelay) {
     PlayCore();
     Seconds(0.6f);
     game()->GameWin(1.5f);
@@ -65,7 +65,7 @@ TEST_F(LevelRoadTest, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsD
     EXPECT_FALSE(Shown(hub()->panelWinCamera.get()));
 }
 
-TEST_F(LevelRoadTest, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
+TEST_F(CoreLevelRoad, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
     PlayCore();
     Seconds(0.6f);
     game()->GameWin(1.0f);
@@ -75,7 +75,7 @@ TEST_F(LevelRoadTest, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
     EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
 }
 
-TEST_F(LevelRoadTest, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
+TEST_F(CoreLevelRoad, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
     PlayCore();
     Seconds(0.6f);
     game()->GameLose(1.0f);
@@ -87,7 +87,7 @@ TEST_F(LevelRoadTest, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
     EXPECT_TRUE(Shown(hub()->panelLose.get()));
 }
 
-TEST_F(LevelRoadTest, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPanel) {
+TEST_F(CoreLevelRoad, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPanel) {
     PlayCore();
     Seconds(0.6f);
     game()->GameLose(1.0f);
@@ -98,7 +98,7 @@ TEST_F(LevelRoadTest, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPan
     EXPECT_FALSE(Shown(hub()->panelLose.get()));
 }
 
-TEST_F(LevelRoadTest, TimeOutLosesOrWinsByTheLevelsSetting) {
+TEST_F(CoreLevelRoad, TimeOutLosesOrWinsByTheLevelsSetting) {
     struct Case {
         bool overWin;
         bool expectWin;
@@ -115,7 +115,7 @@ TEST_F(LevelRoadTest, TimeOutLosesOrWinsByTheLevelsSetting) {
         level()->callBackOverTime = [&] { ++overTimeCalls; };
         ASSERT_TRUE(eng().StepUntil([&] { return level()->isGameDone; }, 5.0f));
         EXPECT_NEAR(Time::time() - start, 2.0f, 0.05f);  // two ticks after the first frame: time is up
-        EXPECT_EQ(lm()->menuGame->countDownText, "00:00");
+        EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:00");
         EXPECT_EQ(overTimeCalls, c.overWin ? 0 : 1);
         Seconds(1.2f);
         EXPECT_FALSE(Shown(hub()->panelWinCamera.get()) || Shown(hub()->panelLose.get()));
@@ -127,7 +127,7 @@ TEST_F(LevelRoadTest, TimeOutLosesOrWinsByTheLevelsSetting) {
     }
 }
 
-TEST(LevelManagerFormat, TimeDisplayIsMinutesAndSecondsNeverNegative) {
+TEST(CoreLevelManagerFormat, TimeDisplayIsMinutesAndSecondsNeverNegative) {
     struct Case {
         float s;
         const char* text;
@@ -138,7 +138,7 @@ TEST(LevelManagerFormat, TimeDisplayIsMinutesAndSecondsNeverNegative) {
     }
 }
 
-TEST(LevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
+TEST(CoreLevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
     struct Case {
         int counter, total, index;
     };

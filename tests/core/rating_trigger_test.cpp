@@ -7,7 +7,7 @@
 using namespace engine;
 
 namespace {
-class RatingTriggerTest : public GameFixture {
+class CoreRatingTrigger : public GameFixture {
 protected:
     // Runs ten level starts and returns, per start, whether the prompt came up.
     std::string TenStarts(int64_t showRate, bool rated) {
@@ -27,7 +27,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(RatingTriggerTest, CadenceByRemoteRateAndRatedFlag) {
+TEST_F(CoreRatingTrigger, CadenceByRemoteRateAndRatedFlag) {
     struct Case {
         int64_t rate;
         bool rated;

@@ -8,6 +8,7 @@
 
 #include "engine/app/app.h"
 #include "engine/core/png.h"
+#include "engine/input/graphic_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/input/graphic_raycaster.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 
 class AppFixture : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* g = GameObject::Create("Main Camera");
@@ -77,7 +77,7 @@ void PushMouse(Uint32 type, int x, int y) {
 
 // The X server when one is there, else SDL's dummy video driver.
 class VideoDriver {
-public:
+  public:
     VideoDriver() {
         const char* old = std::getenv("SDL_VIDEODRIVER");
         if (old) old_ = old;
@@ -95,7 +95,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string old_;
 };
 
@@ -124,7 +124,8 @@ TEST_F(AppArgs, FlagsAreReadAndBadValuesRefused) {
     };
     for (auto& c : cases) {
         std::vector<char*> argv{const_cast<char*>("minigame-ladder")};
-        for (auto& a : c.args) argv.push_back(a.data());
+        for (auto& a : c.args)
+            argv.push_back(a.data());
         AppOptions o;
         bool ok = App::ParseArgs(int(argv.size()), argv.data(), o);
         EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "" : c.args[0]);
@@ -163,7 +164,8 @@ TEST_F(AppWindow, WindowShowsTheFrameAndClosingQuitsOnce) {
     AppOptions o;
     o.frames = 100;
     int rc = App::Run(eng(), o);
-    ASSERT_EQ(rc, 0) << "window did not open (driver " << (SDL_GetCurrentVideoDriver() ? "" : "none") << ")";
+    ASSERT_EQ(rc, 0) << "window did not open (driver "
+                     << (SDL_GetCurrentVideoDriver() ? "" : "none") << ")";
     EXPECT_EQ(probe->frames, 4) << "the close request ends the loop before another frame";
     EXPECT_EQ(probe->quits, 1);
     EXPECT_TRUE(eng().quitRequested());

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
+#include "engine/input/physics2d_raycaster.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 using namespace engine;
 using ui_test::UiFixture;
@@ -18,7 +22,7 @@ class Recorder : public Component,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerEnter(PointerEventData&) override { log->push_back(name + ":enter"); }
     void OnPointerExit(PointerEventData&) override { log->push_back(name + ":exit"); }
@@ -57,8 +61,9 @@ TEST_F(EventSystemPointer, DragEventsArriveInOrder) {
     InputInjector::PointerUp(p + Vec2{60, 0});
     eng().Step();
     // One object handles both, so the release over it still clicks.
-    std::vector<std::string> want{"card:enter", "card:down",  "card:begin", "card:drag", "card:drag",
-                                  "card:up",    "card:click", "card:end",   "card:exit"};
+    std::vector<std::string> want{"card:enter", "card:down", "card:begin",
+                                  "card:drag",  "card:drag", "card:up",
+                                  "card:click", "card:end",  "card:exit"};
     EXPECT_EQ(log, want);
 }
 
@@ -161,28 +166,40 @@ TEST_F(EventSystemPointer, PointerOverInterfaceForMouseAndFinger) {
     EXPECT_FALSE(es->IsPointerOverGameObject());
 }
 
-TEST_F(EventSystemPointer, ColliderPickerHookGetsMouseHandlers) {
-    struct Target : Component {
-        std::vector<std::string>* log;
-        void OnMouseDown() override { log->push_back("down"); }
-        void OnMouseDrag() override { log->push_back("drag"); }
-        void OnMouseUp() override { log->push_back("up"); }
-        void OnMouseUpAsButton() override { log->push_back("button"); }
-        void OnMouseEnter() override { log->push_back("enter"); }
-        void OnMouseExit() override { log->push_back("exit"); }
-    };
-    std::vector<std::string> log;
-    auto* g = GameObject::Create("Target");
-    g->AddComponent<Target>()->log = &log;
-    // Stand-in for 2D physics: the left half of the screen is the target's collider.
-    EventSystem::current()->SetColliderPicker([g](Vec2 s) { return s.x < 540 ? g : nullptr; });
-    InputInjector::PointerDown({100, 100});
+namespace {
+struct Clickable : Component, IPointerClickHandler, IPointerDownHandler {
+    int clicks = 0, downs = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+    void OnPointerDown(PointerEventData&) override { ++downs; }
+};
+}  // namespace
+
+TEST_F(EventSystemPointer, CollidersGetPointerEventsUnlessTheInterfaceIsOnTop) {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    camGo->AddComponent<Physics2DRaycaster>();
+    auto* back = GameObject::Create("Back");
+    back->AddComponent<BoxCollider2D>()->SetSize({4, 4});
+    auto* backClicks = back->AddComponent<Clickable>();
+    auto* front = GameObject::Create("Front");
+    front->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    front->AddComponent<SpriteRenderer>()->SetSortingOrder(3);
+    auto* frontClicks = front->AddComponent<Clickable>();
     eng().Step();
-    eng().Step();
-    InputInjector::PointerUp({100, 100});
-    eng().Step();
-    InputInjector::PointerMove({900, 100});
-    eng().Step();
-    std::vector<std::string> want{"enter", "down", "drag", "up", "button", "exit"};
-    EXPECT_EQ(log, want);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(frontClicks->clicks, 1) << "the collider drawn on top";
+    EXPECT_EQ(backClicks->clicks, 0);
+    Tap(Screen({300, 0}));  // 1.6 units right: only the big one
+    EXPECT_EQ(backClicks->clicks, 1);
+    // An interface panel over them takes the tap, and reports the pointer over the interface.
+    Panel("Popup", {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.5f});
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(frontClicks->clicks, 1);
+    EXPECT_EQ(frontClicks->downs, 1);
+    auto hits = EventSystem::current()->RaycastAll(Screen({0, 0}));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject->name, "Popup");
+    EXPECT_EQ(hits[1].gameObject->name, "Front");
+    EXPECT_EQ(hits[2].gameObject->name, "Back");
 }

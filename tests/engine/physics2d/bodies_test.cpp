@@ -10,12 +10,12 @@ using namespace physics2d_testing;
 namespace {
 
 class Physics2DBodies : public Physics2DTest {
-protected:
+  protected:
     GameObject* Ground() { return Box("Ground", {0, -1}, {20, 2}); }  // top at y = 0
 };
 
 class FixedCounter : public Component {
-public:
+  public:
     int steps = 0;
     void FixedUpdate() override { ++steps; }
 };
@@ -115,7 +115,8 @@ TEST_F(Physics2DBodies, ForcesFollowTheSetMassNotTheColliderSize) {
 TEST_F(Physics2DBodies, ConstraintsFreezeAxesAndRotation) {
     GameObject* g = Box("Prince", {0, 2}, {1, 1}, RigidbodyType2D::Dynamic);
     auto* rb = g->GetComponent<Rigidbody2D>();
-    rb->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    rb->SetConstraints(RigidbodyConstraints2D::FreezePositionX |
+                       RigidbodyConstraints2D::FreezeRotation);
     rb->AddForce({5, 0}, ForceMode2D::Impulse);
     rb->AddTorque(5, ForceMode2D::Impulse);
     Seconds(0.5f);
@@ -130,7 +131,7 @@ TEST_F(Physics2DBodies, ConstraintsFreezeAxesAndRotation) {
 
 TEST_F(Physics2DBodies, KinematicMovePositionInTheFixedStepPushesWhatIsInTheWay) {
     class Mover : public Component {
-    public:
+      public:
         Rigidbody2D* rb = nullptr;
         void FixedUpdate() override {
             rb->MovePosition(rb->position() + Vec2{0, 1} * 20.0f * Time::deltaTime());
@@ -146,7 +147,7 @@ TEST_F(Physics2DBodies, KinematicMovePositionInTheFixedStepPushesWhatIsInTheWay)
     eng().clocks.fixedAccumulator = 0;
     Frames(5, 0.02f);
     EXPECT_NEAR(Pos(knife).y, y0 + 5 * 0.4f, 1e-4f);  // exactly where it was sent
-    EXPECT_EQ(mover->rb->velocity(), Vec2{});              // no velocity left outside the step
+    EXPECT_EQ(mover->rb->velocity(), Vec2{});         // no velocity left outside the step
     Frames(5, 0.02f);
     EXPECT_GT(Pos(crate).y, 0.5f);  // pushed up
 }
@@ -183,7 +184,8 @@ TEST_F(Physics2DBodies, ChildColliderMovesWithItsParentsBody) {
     GameObject* arm = GameObject::Create("Arm", claw->transform());
     arm->transform()->SetLocalPosition({0, -1, 0});
     arm->AddComponent<BoxCollider2D>()->SetSize({0.2f, 1});
-    EXPECT_EQ(arm->GetComponent<BoxCollider2D>()->attachedRigidbody(), claw->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(arm->GetComponent<BoxCollider2D>()->attachedRigidbody(),
+              claw->GetComponent<Rigidbody2D>());
     Seconds(0.5f);
     EXPECT_NEAR(arm->GetComponent<BoxCollider2D>()->bounds().center.y, Pos(claw).y - 1, 1e-3f);
     // The body leaves: the arm is a static collider of its own and stays where it is.
@@ -228,7 +230,8 @@ TEST_F(Physics2DBodies, HingeJointKeepsItsBodyWithinTheLimits) {
     EXPECT_NEAR(pin.x, 0.0f, 0.02f);
     EXPECT_NEAR(pin.y, 0.0f, 0.02f);
     hinge->SetUseLimits(false);
-    EXPECT_TRUE(eng().StepUntil([&] { return hinge->jointAngle() < -60.0f; }, 2.0f));  // swings free
+    EXPECT_TRUE(
+        eng().StepUntil([&] { return hinge->jointAngle() < -60.0f; }, 2.0f));  // swings free
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace physics2d_testing;
 namespace {
 
 class Physics2DContacts : public Physics2DTest {
-protected:
+  protected:
     // Moves g along x from `from` to `to` over `seconds`, setting its position every frame as a
     // tween does.
     void Sweep(GameObject* g, float from, float to, float seconds) {
@@ -36,11 +36,13 @@ TEST_F(Physics2DContacts, ObjectMovedByItsTransformMeetsWhatItPassesOnce) {
         bool moverTrigger;
         bool zoneTrigger;
     };
-    for (const Case& c : {Case{"body-less trigger through a body-less sensor", std::nullopt, true, true},
-                          Case{"body-less solid through a body-less sensor", std::nullopt, false, true},
-                          Case{"body-less trigger through a solid wall", std::nullopt, true, false},
-                          Case{"kinematic trigger through a sensor", RigidbodyType2D::Kinematic, true, true},
-                          Case{"static body trigger through a sensor", RigidbodyType2D::Static, true, true}}) {
+    for (const Case& c :
+         {Case{"body-less trigger through a body-less sensor", std::nullopt, true, true},
+          Case{"body-less solid through a body-less sensor", std::nullopt, false, true},
+          Case{"body-less trigger through a solid wall", std::nullopt, true, false},
+          Case{"kinematic trigger through a solid wall", RigidbodyType2D::Kinematic, true, false},
+          Case{"kinematic trigger through a sensor", RigidbodyType2D::Kinematic, true, true},
+          Case{"static body trigger through a sensor", RigidbodyType2D::Static, true, true}}) {
         SCOPED_TRACE(c.what);
         RestartEngine();
         Events().clear();
@@ -96,7 +98,8 @@ TEST_F(Physics2DContacts, CollisionEnterReachesBothSidesWithTheOtherCollider) {
     EXPECT_TRUE(seenByBall.gameObject->CompareTag("Ground"));
     EXPECT_EQ(seenByBall.rigidbody, nullptr);
     ASSERT_GE(seenByBall.contactCount(), 1);
-    EXPECT_NEAR(seenByBall.GetContact(0).normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
+    EXPECT_NEAR(seenByBall.GetContact(0).normal.y, 1.0f,
+                1e-3f);  // from the ground towards the ball
     EXPECT_NEAR(seenByBall.GetContact(0).point.y, 0.0f, 0.03f);
     EXPECT_GT(seenByBall.relativeVelocity.y, 3.0f);  // the ground rushing up at the falling ball
 
@@ -114,7 +117,7 @@ TEST_F(Physics2DContacts, CollisionEnterReachesBothSidesWithTheOtherCollider) {
 
 // Acts on the other object from inside its own enter handler.
 class Smasher : public Component {
-public:
+  public:
     std::function<void(GameObject*)> act;
     void OnCollisionEnter2D(const Collision2D& c) override {
         if (c.gameObject->name == "Target") act(c.gameObject);
@@ -130,14 +133,14 @@ TEST_F(Physics2DContacts, HandlerThatDestroysOrDisablesTheOtherIsSafe) {
         bool trigger;
         std::function<void(GameObject*)> act;
     };
-    for (const Case& c : {Case{"Destroy", false, [](GameObject* o) { Destroy(o); }},
-                          Case{"DestroyImmediate", false, [](GameObject* o) { DestroyImmediate(o); }},
-                          Case{"SetActive(false)", false, [](GameObject* o) { o->SetActive(false); }},
-                          Case{"Destroy, trigger", true, [](GameObject* o) { Destroy(o); }},
-                          Case{"DestroyImmediate, trigger", true,
-                               [](GameObject* o) { DestroyImmediate(o); }},
-                          Case{"collider disabled, trigger", true,
-                               [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(false); }}}) {
+    for (const Case& c :
+         {Case{"Destroy", false, [](GameObject* o) { Destroy(o); }},
+          Case{"DestroyImmediate", false, [](GameObject* o) { DestroyImmediate(o); }},
+          Case{"SetActive(false)", false, [](GameObject* o) { o->SetActive(false); }},
+          Case{"Destroy, trigger", true, [](GameObject* o) { Destroy(o); }},
+          Case{"DestroyImmediate, trigger", true, [](GameObject* o) { DestroyImmediate(o); }},
+          Case{"collider disabled, trigger", true,
+               [](GameObject* o) { o->GetComponent<Collider2D>()->SetEnabled(false); }}}) {
         SCOPED_TRACE(c.what);
         RestartEngine();
         Events().clear();
@@ -155,7 +158,8 @@ TEST_F(Physics2DContacts, HandlerThatDestroysOrDisablesTheOtherIsSafe) {
             EXPECT_TRUE(t->mine.empty()) << t->mine.front();
         }
         EXPECT_EQ(b->Count(kind + "Exit:Target"), 1);
-        for (auto& e : Events()) EXPECT_EQ(e.rfind("Target:", 0), std::string::npos) << e;
+        for (auto& e : Events())
+            EXPECT_EQ(e.rfind("Target:", 0), std::string::npos) << e;
         EXPECT_EQ(b->Count("CollisionEnter:Ground"), 1);  // the ball fell on to the ground
         (void)ground;
     }
@@ -194,7 +198,7 @@ TEST_F(Physics2DContacts, DisablingAColliderEndsItsContactsForTheOtherSideOnly) 
 
 TEST_F(Physics2DContacts, PooledPenDeactivatesItselfOnTouchAndIsReusedLater) {
     class Pen : public Component {
-    public:
+      public:
         int touches = 0;
         void OnTriggerEnter2D(Collider2D* other) override {
             if (other->CompareTag("Cup") || other->CompareTag("ColCheckTouch")) return;
@@ -248,7 +252,8 @@ TEST_F(Physics2DContacts, ChildTriggerOfABodyReportsToTheChildAndTheBodysObject)
     EXPECT_EQ(t->Count("TriggerEnter:AppleKnift"), 1);
     EXPECT_EQ(k->Count("TriggerEnter:AppleKnift"), 1);
     EXPECT_EQ(a->Count("TriggerEnter:Tip"), 1);
-    EXPECT_EQ(a->Count("TriggerEnter:Knife"), 0);  // the knife's own box is solid: no contact with a static
+    EXPECT_EQ(a->Count("TriggerEnter:Knife"),
+              0);  // the knife's own box is solid: no contact with a static
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline std::vector<std::string>& Events() {
 }
 
 class ContactLog : public Component {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D* o) override { Add("TriggerEnter", o); }
     void OnTriggerStay2D(Collider2D* o) override { Add("TriggerStay", o); }
     void OnTriggerExit2D(Collider2D* o) override { Add("TriggerExit", o); }
@@ -39,7 +39,7 @@ public:
     std::vector<std::string> mine;  // "Kind:Other"; Count("Kind") or Count("Kind:Other")
     std::optional<Collision2D> last;
 
-private:
+  private:
     void Add(const std::string& kind, Collider2D* o) {
         std::string other = o ? o->gameObject()->name : "<null>";
         mine.push_back(kind + ":" + other);
@@ -48,7 +48,7 @@ private:
 };
 
 class Physics2DTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Events().clear();

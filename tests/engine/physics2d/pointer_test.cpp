@@ -7,7 +7,7 @@ using namespace physics2d_testing;
 namespace {
 
 class Clicks : public Component {
-public:
+  public:
     std::vector<std::string> log;
     void OnMouseDown() override { log.push_back("Down"); }
     void OnMouseDrag() override { log.push_back("Drag"); }
@@ -18,7 +18,7 @@ public:
 };
 
 class Physics2DPointer : public Physics2DTest {
-protected:
+  protected:
     // Screen point of a world point under the default camera (size 5, 1080 x 1920).
     static Vec2 Screen(Vec2 w) { return {540 + w.x * 192, 960 + w.y * 192}; }
 };
@@ -48,15 +48,17 @@ TEST_F(Physics2DPointer, DragOffTheColliderReleasesWithoutAClick) {
     Frames(1);
     InputInjector::PointerUp(Screen({3, 0}));
     Frames(1);
-    EXPECT_EQ(c->log, (std::vector<std::string>{"Down", "Enter", "Drag", "Exit", "Drag", "Drag", "Up"}));
-    EXPECT_EQ(o->log, (std::vector<std::string>{"Enter"}));  // released over it, but not pressed on it
+    EXPECT_EQ(c->log,
+              (std::vector<std::string>{"Down", "Enter", "Drag", "Exit", "Drag", "Drag", "Up"}));
+    EXPECT_EQ(o->log,
+              (std::vector<std::string>{"Enter"}));  // released over it, but not pressed on it
     Frames(1);
     EXPECT_EQ(o->log.back(), "Exit");
 }
 
 TEST_F(Physics2DPointer, HandlerThatDestroysItsObjectOnPressIsSafe) {
     class Popper : public Component {
-    public:
+      public:
         void OnMouseDown() override { DestroyImmediate(gameObject()); }
     };
     GameObject* bubble = Ball("Bubble", {0, 0}, 0.5f, std::nullopt);

@@ -11,7 +11,8 @@ class Physics2DQueries : public Physics2DTest {};
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& v) {
     std::vector<std::string> out;
-    for (Collider2D* c : v) out.push_back(c->gameObject()->name);
+    for (Collider2D* c : v)
+        out.push_back(c->gameObject()->name);
     return out;
 }
 
@@ -26,18 +27,22 @@ TEST_F(Physics2DQueries, CircleOverlapListsCollidersInCreationOrder) {
     hidden->layer = 8;
 
     auto all = Physics2D::OverlapCircleAll({0, 0}, 0.2f);
-    EXPECT_EQ(Names(all), (std::vector<std::string>{"Plug3", "Plug1", "Socket", "Plug2", "Hidden"}));
+    EXPECT_EQ(Names(all),
+              (std::vector<std::string>{"Plug3", "Plug1", "Socket", "Plug2", "Hidden"}));
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.2f)->gameObject()->name, "Plug3");
     // The same list after a step and again later: it does not depend on the world's history.
     Frames(3);
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f)), Names(all));
 
     int notHidden = Physics2D::DefaultRaycastLayers & ~(1 << 8);
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f, notHidden, QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f, notHidden,
+                                                QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"Plug3", "Plug1", "Plug2"}));
     Physics2D::SetQueriesHitTriggers(false);
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.2f, notHidden).size(), 3u);
-    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.2f, notHidden, QueryTriggerInteraction::Collide).size(), 4u);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.2f, notHidden, QueryTriggerInteraction::Collide)
+                  .size(),
+              4u);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({5, 5}, 0.2f).empty());
 }
 
@@ -144,7 +149,8 @@ TEST_F(Physics2DQueries, PointQueriesAndColliderHelpers) {
 TEST_F(Physics2DQueries, ShapesOfEveryKindAnswerPointTests) {
     GameObject* poly = GameObject::Create("L");
     // A concave outline: split into triangles inside, one collider outside.
-    poly->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    poly->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     GameObject* edge = GameObject::Create("Edge");
     edge->AddComponent<EdgeCollider2D>()->SetPoints({{-3, -1}, {3, -1}});
     GameObject* cap = GameObject::Create("Capsule");
@@ -156,7 +162,9 @@ TEST_F(Physics2DQueries, ShapesOfEveryKindAnswerPointTests) {
     EXPECT_EQ(Physics2D::OverlapPoint({5.24f, 0.5f})->gameObject(), cap);
     EXPECT_EQ(Physics2D::OverlapPoint({5.24f, 0.98f}), nullptr);  // outside the rounded end
     EXPECT_EQ(Physics2D::Raycast({0, -3}, {0, 1}).collider->gameObject(), edge);
-    EXPECT_EQ(Physics2D::Raycast({0, 1}, {0, -1}, 10, Physics2D::DefaultRaycastLayers).collider->gameObject(), poly);
+    EXPECT_EQ(Physics2D::Raycast({0, 1}, {0, -1}, 10, Physics2D::DefaultRaycastLayers)
+                  .collider->gameObject(),
+              poly);
     EXPECT_EQ(Physics2D::Raycast({1, -0.5f}, {0, -1}).collider->gameObject(), edge);  // both faces
 }
 

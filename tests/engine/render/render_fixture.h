@@ -14,7 +14,7 @@ constexpr int kCapW = 270;
 constexpr float kCapScale = 0.25f;
 
 class RenderFixture : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* g = engine::GameObject::Create("Main Camera");
@@ -23,7 +23,8 @@ protected:
         cam = g->AddComponent<engine::Camera>();
         cam->SetBackgroundColor(engine::Color::Black());
     }
-    engine::SpriteRenderer* Box(engine::Color c, engine::Vec3 pos, engine::Vec2 size = {1, 1}, int order = 0) {
+    engine::SpriteRenderer* Box(engine::Color c, engine::Vec3 pos, engine::Vec2 size = {1, 1},
+                                int order = 0) {
         auto* g = engine::GameObject::Create("Box");
         g->transform()->SetPosition(pos);
         g->transform()->SetLocalScale({size.x, size.y, 1});

@@ -10,7 +10,9 @@ namespace {
 using RenderScene = RenderFixture;
 
 // One world unit is 192 logical pixels (size 5 over 1920); the screen centre is (540, 960).
-Vec2 ScreenOf(Vec2 world) { return {540 + world.x * 192, 960 + world.y * 192}; }
+Vec2 ScreenOf(Vec2 world) {
+    return {540 + world.x * 192, 960 + world.y * 192};
+}
 }  // namespace
 
 TEST_F(RenderScene, RedBoxLandsWhereTheCameraPutsIt) {
@@ -90,7 +92,8 @@ TEST_F(RenderScene, SpriteMaskShowsMaskedSpritesOnlyInsideItsShape) {
     mask->SetBackSortingOrder(5);
     mask->SetFrontSortingOrder(10);
     img = Capture();
-    EXPECT_TRUE(IsColor(At(img, ScreenOf({0, 0})), 0, 0, 0)) << "inside-only sprite with no mask is hidden";
+    EXPECT_TRUE(IsColor(At(img, ScreenOf({0, 0})), 0, 0, 0))
+        << "inside-only sprite with no mask is hidden";
     mask->SetBackSortingOrder(0);
     img = Capture();
     EXPECT_TRUE(IsColor(At(img, ScreenOf({0, 0})), 0, 255, 0));
@@ -99,7 +102,8 @@ TEST_F(RenderScene, SpriteMaskShowsMaskedSpritesOnlyInsideItsShape) {
 
 TEST_F(RenderScene, FlipTintAndSlicedSizeChangeTheDrawnPixels) {
     // A sprite whose left half is red and right half blue, 1 unit wide.
-    auto tex = Sprites::Generate(100, 100, [](int x, int) { return x < 50 ? Color::Red() : Color::Blue(); });
+    auto tex = Sprites::Generate(100, 100,
+                                 [](int x, int) { return x < 50 ? Color::Red() : Color::Blue(); });
     auto* g = GameObject::Create("Halves");
     auto* sr = g->AddComponent<SpriteRenderer>();
     sr->SetSprite(Sprite::Create(tex));
@@ -115,21 +119,22 @@ TEST_F(RenderScene, FlipTintAndSlicedSizeChangeTheDrawnPixels) {
     EXPECT_TRUE(IsColor(At(img, ScreenOf({-0.25f, 0})), 0, 0, 128, 3)) << "half alpha over black";
 
     // Sliced: a rounded rectangle drawn 4 x 1 units keeps its corner radius.
-    ShapeSpec spec;
-    spec.kind = ShapeKind::RoundedRectangle;
-    spec.width = spec.height = 100;
-    spec.cornerRadius = 0.3f;
+    ShapeSpec shape;
+    shape.kind = ShapeKind::RoundedRectangle;
+    shape.width = shape.height = 100;
+    shape.cornerRadius = 0.3f;
     auto* sg = GameObject::Create("Sliced");
     sg->transform()->SetPosition({0, 3, 0});
     auto* sl = sg->AddComponent<SpriteRenderer>();
-    sl->SetSprite(Sprites::Shape(spec));
+    sl->SetSprite(Sprites::Shape(shape));
     sl->SetDrawMode(SpriteDrawMode::Sliced);
     sl->SetSize({4, 1});
     Bounds b = sl->bounds();
     EXPECT_NEAR(b.size().x, 4, 1e-4);
     EXPECT_NEAR(b.size().y, 1, 1e-4);
     img = Capture();
-    EXPECT_TRUE(IsColor(At(img, ScreenOf({1.8f, 3})), 255, 255, 255)) << "middle stretched to the edge";
+    EXPECT_TRUE(IsColor(At(img, ScreenOf({1.8f, 3})), 255, 255, 255))
+        << "middle stretched to the edge";
     EXPECT_TRUE(IsColor(At(img, ScreenOf({1.98f, 3.48f})), 0, 0, 0)) << "corner stays round";
 }
 

@@ -106,7 +106,8 @@ TEST_F(UiControls, ScrollViewDragsClampsAndReportsNormalisedPosition) {
     sr->SetInertia(false);
     eng().Step();
     EXPECT_NEAR(sr->horizontalNormalizedPosition(), 0, 1e-3);
-    // The drag starts once past the threshold, at the first move (60 px): the rest moves the content.
+    // The drag starts once past the threshold, at the first move (60 px): the rest moves the
+    // content.
     Drag(eng(), Screen({200, 0}), Screen({-100, 0}));
     EXPECT_NEAR(crt->anchoredPosition().x, -240, 1);
     EXPECT_NEAR(sr->horizontalNormalizedPosition(), 0.2f, 0.01f);
@@ -132,7 +133,8 @@ TEST_F(UiControls, SnapPagerGoesToAPageByIndexAndSnapsAfterADrag) {
     auto* view = Panel("Rooms", {0, 0}, {600, 400});
     auto* content = UiObject::Create("Content", view->transform());
     auto* crt = UiObject::Rect(content);
-    for (int i = 0; i < 4; ++i) Panel("Room" + std::to_string(i), {0, 0}, {10, 10}, Color::White(), content->transform());
+    for (int i = 0; i < 4; ++i)
+        Panel("Room" + std::to_string(i), {0, 0}, {10, 10}, Color::White(), content->transform());
     auto* sr = view->gameObject()->AddComponent<ui::ScrollRect>();
     sr->SetContent(crt);
     sr->SetMovementType(ui::MovementType::Clamped);
@@ -163,4 +165,34 @@ TEST_F(UiControls, SnapPagerGoesToAPageByIndexAndSnapsAfterADrag) {
     pager->GoToScreen(9);
     EXPECT_EQ(pager->CurrentPage(), 3) << "out of range: the last page";
     EXPECT_EQ(changes, (std::vector<int>{2, 3}));
+}
+
+TEST_F(UiControls, ScrollbarAndScrollViewFollowEachOther) {
+    auto* view = Panel("List", {0, 0}, {400, 600});
+    auto* content = UiObject::Create("Content", view->transform());
+    auto* crt = UiObject::Rect(content);
+    crt->SetAnchors({0, 1}, {1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 1800});
+    auto* sr = view->gameObject()->AddComponent<ui::ScrollRect>();
+    sr->SetContent(crt);
+    sr->SetHorizontal(false);
+    auto* barBg = Panel("Bar", {190, 0}, {20, 600});
+    auto* handle = Panel("Handle", {0, 0}, {0, 0}, Color::Gray(), barBg->transform());
+    auto* bar = barBg->gameObject()->AddComponent<ui::Scrollbar>();
+    bar->SetDirection(ui::ScrollbarDirection::BottomToTop);
+    bar->SetHandleRect(handle->rectTransform());
+    sr->SetVerticalScrollbar(bar);
+    eng().Step();
+    EXPECT_NEAR(sr->verticalNormalizedPosition(), 1, 1e-3) << "content starts at its top";
+    EXPECT_NEAR(bar->value(), 1, 1e-3);
+    EXPECT_NEAR(bar->size(), 1.0f / 3, 1e-3);
+    sr->SetVerticalNormalizedPosition(0.5f);
+    eng().Step();
+    EXPECT_NEAR(crt->anchoredPosition().y, 600, 0.5f);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-3);
+    bar->SetValue(0);
+    eng().Step();
+    EXPECT_NEAR(crt->anchoredPosition().y, 1200, 0.5f) << "the bottom end";
+    EXPECT_NEAR(handle->rectTransform()->anchorMin().y, 0, 1e-3);
 }

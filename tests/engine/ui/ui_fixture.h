@@ -13,7 +13,7 @@
 namespace ui_test {
 
 class UiFixture : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         root = engine::UiObject::Create("Canvas");
@@ -23,7 +23,8 @@ protected:
     }
     // An image centred at an anchored position (canvas centre = 0, 0).
     engine::ui::Image* Panel(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
-                             engine::Color c = engine::Color::White(), engine::Transform* parent = nullptr) {
+                             engine::Color c = engine::Color::White(),
+                             engine::Transform* parent = nullptr) {
         auto* g = engine::UiObject::Create(name, parent ? parent : root->transform());
         auto* rt = engine::UiObject::Rect(g);
         rt->SetSizeDelta(size);
@@ -32,14 +33,17 @@ protected:
         img->SetColor(c);
         return img;
     }
-    engine::ui::Button* MakeButton(const std::string& name, engine::Vec2 pos, engine::Vec2 size, int* clicks) {
+    engine::ui::Button* MakeButton(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                                   int* clicks) {
         auto* img = Panel(name, pos, size);
         auto* b = img->gameObject()->AddComponent<engine::ui::Button>();
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
     // Canvas centre on the logical screen.
-    static engine::Vec2 Screen(engine::Vec2 canvasPos) { return {540 + canvasPos.x, 960 + canvasPos.y}; }
+    static engine::Vec2 Screen(engine::Vec2 canvasPos) {
+        return {540 + canvasPos.x, 960 + canvasPos.y};
+    }
 
     engine::GameObject* root = nullptr;
     engine::Canvas* canvas = nullptr;

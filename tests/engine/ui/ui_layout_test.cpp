@@ -45,12 +45,14 @@ TEST_F(UiLayout, GridPlacesCellsWithCellSizeAndSpacing) {
     gl->SetSpacing({50, 20});
     gl->SetPadding({10, 0, 30, 0});
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 9; ++i) cells.push_back(UiObject::Rect(UiObject::Create("Cell", grid->transform())));
+    for (int i = 0; i < 9; ++i)
+        cells.push_back(UiObject::Rect(UiObject::Create("Cell", grid->transform())));
     eng().Step();
     // 1000 - 10 wide: (990 + 50) / 250 = 4 columns.
     auto topLeft = [&](int i) {
         Rect r = cells[size_t(i)]->rect();
-        Vec3 p = grid->transform()->InverseTransformPoint(cells[size_t(i)]->transform()->TransformPoint({r.x, r.y + r.height, 0}));
+        Vec3 p = grid->transform()->InverseTransformPoint(
+            cells[size_t(i)]->transform()->TransformPoint({r.x, r.y + r.height, 0}));
         return Vec2{p.x + 500, 500 - p.y};  // from the grid's top-left corner
     };
     EXPECT_NEAR(topLeft(0).x, 10, 1e-3);
@@ -90,7 +92,9 @@ TEST_F(UiLayout, VerticalGroupStacksChildrenAndFitterSizesToText) {
         rows.push_back(UiObject::Rect(g));
     }
     eng().Step();
-    auto top = [&](RectTransform* r) { return r->anchoredPosition().y + r->rect().height * (1 - r->pivot().y); };
+    auto top = [&](RectTransform* r) {
+        return r->anchoredPosition().y + r->rect().height * (1 - r->pivot().y);
+    };
     EXPECT_NEAR(top(rows[0]), 0, 1e-3);
     EXPECT_NEAR(top(rows[1]), -110, 1e-3);
     EXPECT_NEAR(top(rows[2]), -270, 1e-3);

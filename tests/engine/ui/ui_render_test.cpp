@@ -10,7 +10,7 @@ using ui_test::UiFixture;
 namespace {
 
 class UiRender : public UiFixture {
-protected:
+  protected:
     Image Shot() { return Screenshot::Capture(270); }
     // Pixel at a canvas position (canvas centre = screen centre, quarter-size capture).
     static ImagePixel At(const Image& img, Vec2 canvasPos) {
@@ -158,11 +158,12 @@ TEST_F(UiRender, ScalerMatchesWidthOrHeightOnOtherScreens) {
         float match;
         float want;
     } cases[] = {
-        {{1080, 1920}, 0, 1}, {{540, 960}, 0, 0.5f}, {{1080, 2400}, 0, 1}, {{1080, 2400}, 1, 1.25f},
-        {{1440, 2560}, 0.5f, 1.3333f},
+        {{1080, 1920}, 0, 1},     {{540, 960}, 0, 0.5f},         {{1080, 2400}, 0, 1},
+        {{1080, 2400}, 1, 1.25f}, {{1440, 2560}, 0.5f, 1.3333f},
     };
     for (auto& c : cases) {
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(scaler->ComputeScale(c.screen), c.want, 1e-3) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(scaler->ComputeScale(c.screen), c.want, 1e-3)
+            << c.screen.x << "x" << c.screen.y;
     }
 }

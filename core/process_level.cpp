@@ -1,11 +1,10 @@
-#include "core/panels.h"
+#include "core/process_level.h"
 
 #include <algorithm>
 
-void GameWin::OnClickedBtnNext() {
-    gameObject()->SetActive(false);
-    if (callBackNext) callBackNext();
-}
+#include "engine/tween/dotween.h"
+
+using namespace engine;
 
 void ProcessLevel::SetVisual(TypeProcessLevel type) {
     if (objCurStep) objCurStep->SetActive(false);
@@ -13,6 +12,8 @@ void ProcessLevel::SetVisual(TypeProcessLevel type) {
     if (type == TypeProcessLevel::None) return;
     objCurStep = type == TypeProcessLevel::OneStep ? oneStep : threeStep;
     if (objCurStep) objCurStep->SetActive(true);
+    if (canvasGroup) canvasGroup->SetAlpha(0);
+    Fade(1);
 }
 
 void ProcessLevel::SetProcess(int process) {
@@ -21,4 +22,15 @@ void ProcessLevel::SetProcess(int process) {
         if (dots[size_t(i)]) dots[size_t(i)]->SetActive(i <= std::min(process, last));
 }
 
-void ProcessLevel::DisAppear() {}
+void ProcessLevel::DisAppear() { Fade(0); }
+
+void ProcessLevel::Fade(float to) {
+    Ref<CanvasGroup> g = canvasGroup;
+    if (!g) return;
+    DOTween::To(
+        TweenTarget(g.get()), [g] { return g ? g->alpha() : 0.0f; },
+        [g](float a) {
+            if (g) g->SetAlpha(a);
+        },
+        to, kFadeTime);
+}

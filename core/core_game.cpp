@@ -1,0 +1,91 @@
+#include "core/core_game.h"
+
+#include "core/panel_actions.h"
+#include "engine/input/graphic_raycaster.h"
+#include "core/ui_element_mini_game.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/simple_pool.h"
+
+using namespace engine;
+
+Camera* BuildGameCamera() {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->tag = "MainCamera";
+    g->transform()->SetPosition({0, 0, -10});
+    auto* cam = g->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5);
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color::Hex("#8FD3F4"));
+    return cam;
+}
+
+Canvas* BuildGameCanvas() {
+    GameObject* g = GameObject::Create("Canvas");
+    g->AddComponent<RectTransform>();
+    auto* canvas = g->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    g->AddComponent<CanvasScaler>();
+    g->AddComponent<GraphicRaycaster>();
+    return canvas;
+}
+
+CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
+    CoreGame g;
+    GameObject* managers = GameObject::Create("ManagerGame");
+    managers->SetActive(false);
+    auto* hub = managers->AddComponent<ManagerGame>();
+    auto* lm = GameObject::Create("LevelManager", managers->transform())->AddComponent<LevelManager>();
+    lm->containLevel = GameObject::Create("Levels")->transform();
+    auto* tut = GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
+    auto* photo = GameObject::Create("TakePhoto", managers->transform())->AddComponent<TakePhoto>();
+
+    GameObject* screens = UiObject::Create("GameScreens", canvas);
+    RectTransform* rt = UiObject::Rect(screens);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    screens->SetActive(false);
+    Transform* s = screens->transform();
+
+    ProcessLevel* dots = ProcessLevel::Build(s);
+    MenuGame* menu = MenuGame::Build(s);
+    MenuMiniGame* listMenu = MenuMiniGame::Build(s);
+    GameWin* step = GameWin::Build(s);
+    GameLose* lose = GameLose::Build(s);
+    PanelCompleteMiniGame* complete = PanelCompleteMiniGame::Build(s);
+    HomePanel* home = HomePanel::Build(s);
+    home->gameObject()->SetActive(true);
+
+    hub->processLevel = dots;
+    hub->panelLose = lose;
+    hub->panelWin = step;
+    hub->panelWinCamera = complete;
+    hub->takePhoto = photo;
+    hub->homePanel = home;
+    hub->levelManager = lm;
+    lm->menuGame = menu;
+    lm->menuMiniGame = listMenu;
+    step->camController = menu->cameraController;
+    complete->panelBuildHome = hub->panelBuildHome;
+    home->panelBuildHome = hub->panelBuildHome;
+    home->nativeAds = NativeAdTileTemplate();
+    if (Transform* hand = home->transform()->Find("Content/HandTapPlay")) tut->handTapPlay = hand->gameObject();
+    photo->namePhoto = kPhotoName;
+    photo->panelWinCameraGame = complete;
+    photo->cameraPhoto = pictureCamera;
+
+    SimplePool::poolTypes.try_emplace(PoolType::UIMiniGame, UIElementMiniGame::Template());
+    panel_actions::WireAdsHooks();
+
+    g.managers = managers;
+    g.screens = screens;
+    g.hub = hub;
+    g.levelManager = lm;
+    g.tut = tut;
+    return g;
+}
+
+void CoreGame::Activate() {
+    if (managers) managers->SetActive(true);
+    if (screens) screens->SetActive(true);
+}

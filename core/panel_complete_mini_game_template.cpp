@@ -1,0 +1,77 @@
+#include "core/panel_complete_mini_game.h"
+#include "core/state_animator.h"
+#include "core/ui_kit.h"
+
+using namespace engine;
+using namespace ui_kit;
+
+PanelCompleteMiniGame* PanelCompleteMiniGame::Build(Transform* parent) {
+    GameObject* root = Stretch("PanelCompleteMiniGame", parent, false);
+    auto* panel = root->AddComponent<PanelCompleteMiniGame>();
+    Dimmer(root->transform(), Color(0.08f, 0.06f, 0.2f, 0.88f));
+    GameObject* content = Stretch("Content", root->transform());
+    auto* anim = root->AddComponent<StateAnimator>();
+    anim->target = content->transform();
+    anim->group = content->AddComponent<CanvasGroup>();
+    anim->clips["Intro_Complete"] = {0.35f, false};
+    anim->defaultState = "Intro_Complete";
+    Transform* c = content->transform();
+
+    // Tickets, top left.
+    GameObject* ticketBar = Node("Tickets", c, {0, 1}, {210, -110}, {320, 120});
+    AddImage(ticketBar, Color::White(), RoundedSprite(Color(0, 0, 0, 0.35f), 320, 120, 0.5f));
+    GameObject* icon = Node("IconStiker", ticketBar->transform(), {0, 0.5f}, {60, 0}, {110, 110});
+    AddImage(icon, Color::White(), StarSprite(palette::kGold, 110));
+    panel->transformIconStiker = icon->transform();
+    panel->txtStiker = Label("TxtStiker", ticketBar->transform(), {0, 0.5f}, {200, 0}, {170, 100}, "0", 64,
+                             Color::White());
+    panel->btnSetting = IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
+
+    Label("Title", c, {0.5f, 1}, {0, -260}, {1000, 130}, "Level complete!", 88, palette::kGold);
+
+    // The picture of the level.
+    GameObject* frame = Node("PhotoFrame", c, {0.5f, 0.5f}, {0, 170}, {476, 836});
+    AddImage(frame, Color::White(), RoundedSprite(Color::White(), 476, 836, 0.05f));
+    GameObject* photo = Node("PreviewPhoto", frame->transform(), {0.5f, 0.5f}, {0, 0}, {432, 768});
+    panel->previewPhoto = AddImage(photo, Color::White(), RoundedSprite(palette::kGrey, 432, 768, 0.02f));
+    panel->previewPhoto->SetPreserveAspect(true);
+    panel->previewPhoto->SetRaycastTarget(false);
+    GameObject* saved = Node("ObjSaveSuccessfull", frame->transform(), {0.5f, 0}, {0, 90}, {300, 100}, false);
+    AddImage(saved, Color::White(), RoundedSprite(palette::kGreen, 300, 100, 0.5f));
+    AddText(Stretch("Label", saved->transform()), "saved", 52, Color::White());
+    panel->objSaveSuccessfull = saved;
+    panel->btnSavePhoto =
+        IconButton("BtnSavePhoto", frame->transform(), {1, 0}, {10, 10}, 130, "\u2B07", palette::kBlue, 68);
+
+    // The flying ticket starts over the picture.
+    GameObject* flyStart = Node("StikerStart", c, {0.5f, 0.5f}, {0, 170}, {10, 10});
+    GameObject* fly = Node("AnimStiker", flyStart->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110}, false);
+    AddImage(fly, Color::White(), StarSprite(palette::kGold, 110))->SetRaycastTarget(false);
+    panel->animStiker = fly;
+
+    panel->sprBtnNext = RoundedSprite(palette::kGreen, 620, 170, 0.35f, Color(1, 1, 1, 0.85f));
+    panel->sprBtnPlayAgain = RoundedSprite(palette::kBlue, 620, 170, 0.35f, Color(1, 1, 1, 0.85f));
+    panel->tmpfBtnNext = BoldFont();
+    panel->tmpfBtnPlayAgain = RegularFont();
+    panel->btnPlayAgain =
+        TextButton("BtnPlayAgain", c, {0.5f, 0.5f}, {0, -420}, {620, 170}, kNext, palette::kGreen, 68);
+    panel->txtPlayAgain = ButtonLabel(panel->btnPlayAgain.get());
+    panel->btnNext = TextButton("BtnNext", c, {0.5f, 0.5f}, {0, -610}, {620, 150}, kNext, palette::kGreen, 60);
+
+    panel->btnHome = IconButton("BtnHome", c, {0.5f, 0}, {-330, 150}, 150, "\u2302", palette::kPurple, 80);
+    panel->btnBuild = IconButton("BtnBuild", c, {0.5f, 0}, {330, 150}, 150, "\u2692", palette::kOrange, 76);
+    GameObject* warn = Node("IconWarringBuild", panel->btnBuild->transform(), {1, 1}, {-20, -20}, {50, 50}, false);
+    AddImage(warn, Color::White(), CircleSprite(Color::Red(), 50, Color::White()));
+    panel->iconWarringBuild = warn;
+
+    // The first-win tutorial: the screen dims and a hand points at home building.
+    GameObject* tutBg = Stretch("ObjBgTut", c, false);
+    AddImage(tutBg, Color(0, 0, 0, 0.45f))->SetRaycastTarget(false);
+    panel->objBgTut = tutBg;
+    panel->btnBuild->transform()->SetAsLastSibling();
+    GameObject* hand = Node("ObjHandTut", c, {0.5f, 0}, {330, 330}, {160, 160}, false);
+    AddText(hand, "\u261F", 140, Color::White());
+    Bob(hand, 30);
+    panel->objHandTut = hand;
+    return panel;
+}

@@ -1,0 +1,34 @@
+#include "core/state_animator.h"
+
+#include "engine/tween/lean_tween.h"
+
+using namespace engine;
+
+void StateAnimator::Play(const std::string& state) {
+    current_ = state;
+    ++plays_[state];
+    auto it = clips.find(state);
+    if (it == clips.end()) return;
+    const Clip clip = it->second;
+    Transform* t = target ? target.get() : transform();
+    LeanTween::cancel(t->gameObject());
+    Ref<CanvasGroup> g = group;
+    float from = clip.closing ? 1.0f : 0.0f, to = clip.closing ? 0.0f : 1.0f;
+    Vec3 small{0.85f, 0.85f, 1};
+    t->SetLocalScale(clip.closing ? Vec3{1, 1, 1} : small);
+    if (g) g->SetAlpha(from);
+    LeanTween::scale(t->gameObject(), clip.closing ? small : Vec3{1, 1, 1}, clip.length)
+        .setEase(clip.closing ? LeanTweenType::easeInQuad : LeanTweenType::easeOutBack);
+    LeanTween::value(t->gameObject(), from, to, clip.length, [g](float a) {
+        if (g) g->SetAlpha(a);
+    });
+}
+
+int StateAnimator::playCount(const std::string& state) const {
+    auto it = plays_.find(state);
+    return it == plays_.end() ? 0 : it->second;
+}
+
+void StateAnimator::OnEnable() {
+    if (!defaultState.empty()) Play(defaultState);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A tile of a mini-game list (the home screen's row and the list screen): its picture and badge;
+// a press starts its mini-game.
+#include "core/level_types.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/game_unit.h"
+
+class UIElementMiniGame : public GameUnit {
+public:
+    engine::SpritePtr previewMiniGameUnlock;
+    ::TypeMiniGame typeMiniGame = ::TypeMiniGame::Lv1;
+    engine::Ref<engine::ui::Button> btnSelf;
+    engine::Ref<engine::ui::Image> imageMinigame;
+    bool IsAtHome = false;
+    MODEGAME Mode = MODEGAME::SUBMODE;
+    bool isHaveModeVoice = false;
+    engine::Ref<engine::GameObject> newObj, HotObj;
+    ::TypeRareLevel typeRareLevel = ::TypeRareLevel::Normal;
+    bool ignoreHotNew = true;
+    engine::Ref<engine::ui::Text> txtName;  // the entry's name over its picture
+
+    ::TypeMiniGame TypeMiniGame() const { return typeMiniGame; }
+    void OnInit(const InfoLevel& infoLevel, const ILevel& data, bool isAtHome, bool ignoreHotNew);
+    void OnClickedBtnSelf();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // The tile template (pool kind UIMiniGame).
+    static engine::PrefabRef Template();
+
+private:
+    void StartLevel();
+    void ShowIcon();
+    bool pressed_ = false;  // a press already started the tile's level
+};
+
+// The native-ad tile of the lists: a placeholder card until native ads fill it.
+engine::PrefabRef NativeAdTileTemplate();

@@ -1,0 +1,12 @@
+#include "foundation/pool_controler.h"
+
+#include "foundation/simple_pool.h"
+
+void PoolControler::Awake() {
+    for (const PoolAmount& p : Pool)
+        SimplePool::Preload(p.prefab, p.amount, p.root.get(), p.collect);
+    for (const ParticleAmount& p : Particle) {
+        ParticlePool::Preload(p.prefab, p.amount, p.root.get());
+        ParticlePool::Shortcut(p.particleType, p.prefab);
+    }
+}

@@ -1,0 +1,2 @@
+// PopupUI is a class template; this unit checks that its header stands on its own.
+#include "foundation/popup_ui.h"

@@ -1,0 +1,26 @@
+#include "minigames/tap_timing/crew_match.h"
+
+#include "engine/tween/dotween.h"
+
+using namespace engine;
+
+void CrewMatch::Start() {
+    SetPosObjs();
+    MoveLoop::Start();
+}
+
+void CrewMatch::MoveTarget(bool targetType, float speed, bool) {
+    DOTween::KillAll(false);
+    Transform* mark = targetType ? target.get() : targetFail.get();
+    float y = mark ? mark->position().y : transform()->position().y;
+    Ref<CrewMatch> self(this);
+    DOMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self, targetType] {
+        if (!self) return;
+        if (targetType) {
+            if (SpriteRenderer* t = self->teath.get()) t->SetSprite(self->smileTeath);
+            self->ShowWinDirect(1.0f);
+        } else {
+            self->GameLose(1.3f);
+        }
+    });
+}

@@ -1,0 +1,148 @@
+#include "minigames/tap_timing/move_loop.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/global_config.h"
+#include "core/level_manager.h"
+#include "core/manager_game.h"
+#include "engine/input/event_system.h"
+#include "engine/tween/dotween.h"
+
+using namespace engine;
+
+void MoveLoop::Start() {
+    IGamePrepare::Start();
+    SetMoveAndAttribute();
+}
+
+AttributeDifficultyLevel MoveLoop::CurrentStep() const {
+    ManagerGame* hub = ManagerGame::Existing();
+    LevelManager* lm = hub ? hub->levelManager.get() : nullptr;
+    int index = lm ? lm->typeDifficultyCur : 0;
+    const ::LevelController* lc = levelController.get();
+    if (lc && index >= 0 && index < int(lc->difficultyLevel.size())) return lc->difficultyLevel[size_t(index)];
+    // A template without that step must not crash the level: sweep from the left at its own speed.
+    if (!stepWarned_)
+        Log::Errorf("MoveLoop ", gameObject()->name, ": no step ", index, " in the level's step list; ",
+                    "sweeping from the left at ", speedLoopVertical, " s");
+    stepWarned_ = true;
+    return AttributeDifficultyLevel{TypeDifficulty::Level1, TypePos::Left, speedLoopVertical};
+}
+
+float MoveLoop::PlaneDistance(Vec3 a, Vec3 b) {
+    float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float MoveLoop::CheckDistance() const {
+    if (!objCheck || !posTargetCheck) return std::numeric_limits<float>::infinity();
+    return PlaneDistance(objCheck->position(), posTargetCheck->position());
+}
+
+void MoveLoop::SetMoveAndAttribute() {
+    if (boundaryLeft && boundaryRight)
+        distanceMoves = PlaneDistance(boundaryLeft->position(), boundaryRight->position());
+    else
+        Log::Errorf("MoveLoop ", gameObject()->name, ": a boundary of the sweep is missing");
+    if (CurrentStep().typePos == TypePos::Right)
+        MoveRightLoop();
+    else
+        MoveLeftLoop();
+    InitAttribute();
+}
+
+void MoveLoop::SetPosObjs() {
+    if (!targetObje) return;
+    TypePos pos = CurrentStep().typePos;
+    Transform* mark = pos == TypePos::Left ? PosLvlLeft.get() : pos == TypePos::Right ? PosLvRight.get() : nullptr;
+    if (!mark) return;
+    Vec3 p = targetObje->position();
+    targetObje->SetPosition({mark->position().x, p.y, 0});
+}
+
+void MoveLoop::InitAttribute() { speedLoopVertical = CurrentStep().Speed; }
+
+void MoveLoop::MoveLeftLoop() { Leg(boundaryLeft.get(), false); }
+
+void MoveLoop::MoveRightLoop() { Leg(boundaryRight.get(), true); }
+
+void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
+    if (!boundary) return;
+    Vec3 end = boundary->position();
+    float duration = 0;
+    if (distanceMoves > 0) {
+        duration = PlaneDistance(transform()->position(), end) / distanceMoves * speedLoopVertical;
+    } else {
+        // Both marks at one point: no sweep to share out, each leg ends at once.
+        Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
+    }
+    if (!std::isfinite(duration) || duration < 0) duration = 0;
+    Ref<MoveLoop> self(this);
+    DOMove(transform(), end, duration).SetEase(curve).OnComplete([self, towardsRight] {
+        if (!self) return;
+        if (towardsRight)
+            self->MoveLeftLoop();
+        else
+            self->MoveRightLoop();
+    });
+}
+
+bool MoveLoop::PointerOverInterface() {
+    EventSystem* es = EventSystem::current();
+    if (!es) return false;
+    bool over = es->IsPointerOverGameObject();
+    if (Input::touchCount() > 0) over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
+    return over;
+}
+
+void MoveLoop::Update() {
+    if (GlobalConfig::Ins()->isOutingGame) {
+        DOTween::Kill(transform());
+        return;
+    }
+    ::LevelController* lc = levelController.get();
+    if (!lc || !lc->isGameAppeared || !lc->isGameRun) return;
+    if (lc->isOverTime) {
+        if (!isCallOverTime) {
+            isCallOverTime = true;
+            Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
+        }
+        return;
+    }
+    if (PointerOverInterface()) return;
+    if (lc->isGameDone) return;
+    if (!Input::GetMouseButtonDown(0)) return;
+    DOTween::KillAll(false);
+    CheckWinLose();
+    if (hintObj) hintObj->SetActive(false);
+}
+
+void MoveLoop::CheckWinLose() {
+    if (::LevelController* lc = levelController.get()) lc->SetIsGameDone(true);
+    float d = CheckDistance();
+    if (d <= distanceMatch) {
+        Vec3 own = transform()->position();
+        Vec3 target = posTargetCheck->position();
+        if (typeRangeCheck == TypeRangeCheck::CheckY)
+            transform()->SetPosition({target.x, own.y, 0});
+        else if (typeRangeCheck == TypeRangeCheck::CheckX)
+            transform()->SetPosition({own.x, target.y, 0});
+        isWin = true;
+        Log::Error(kWinLog);
+    } else {
+        isWin = false;
+        Log::Error(kLoseLog);
+    }
+    distanceChecked = CheckDistance();
+    MoveTarget(isWin, speedDrop, true);
+}
+
+void MoveLoop::MoveTarget(bool, float, bool) {}
+
+void MoveLoop::ShowLoseDirect(float delay) {
+    ManagerGame::Ins()->ActivePanel(TYPEPANEL::LOSE, true, delay);
+    Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
+}
+
+void MoveLoop::ShowWinDirect(float delay) { ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay); }

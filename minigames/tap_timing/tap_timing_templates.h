@@ -1,0 +1,17 @@
+#pragma once
+// The level templates of the tap-timing drop-to-target games.
+#include "engine/core/prefab.h"
+#include "minigames/ladder.h"
+
+engine::PrefabRef CrewMatchTemplate();
+engine::PrefabRef ThrowWordTemplate();
+engine::PrefabRef KissPrincessTemplate();
+engine::PrefabRef HandCatchTemplate();
+engine::PrefabRef DropCandyTemplate();
+engine::PrefabRef PlantingRadishesTemplate();
+engine::PrefabRef HelpTheBoyTemplate();
+engine::PrefabRef CutMeat62Template();
+engine::PrefabRef TeddyBearTemplate();
+
+// Puts the nine on the ladder: the forgiving ones easy, the quick or narrow ones harder.
+void AddTapTimingTemplates(LadderTemplates& ladder);

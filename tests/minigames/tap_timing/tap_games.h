@@ -1,0 +1,17 @@
+#pragma once
+// The nine drop-to-target games as test cases: their template and the delays of their endings.
+#include <string>
+#include <vector>
+
+#include "engine/core/prefab.h"
+
+struct TapGameCase {
+    std::string name;
+    engine::PrefabRef (*make)();
+    float winPanelAfter;   // seconds from the tap to the completion panel
+    float losePanelAfter;  // seconds from the tap to the loss panel
+    bool loseResetsSound;  // the loss goes through GameLose
+    bool missMoves;        // a missed tap still moves the swept object
+};
+
+const std::vector<TapGameCase>& TapGames();
