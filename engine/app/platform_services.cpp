@@ -1,5 +1,6 @@
 #include "engine/app/platform_services.h"
 
+#include "engine/app/overlay_view.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
@@ -31,7 +32,7 @@ void PlatformServices::Shutdown() {
     sdk::Sdk::SetGameTimeProvider(nullptr);
 }
 
-void PlatformServices::BeginFrame() {}
+void PlatformServices::BeginFrame() { OverlayView::Sync(); }
 
 void PlatformServices::EndFrame(float realDt) {
     Device::Tick(realDt);

@@ -32,7 +32,11 @@ GameObject* Prefab::Asset() const {
     return g;
 }
 
-GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+namespace {
+// Builds a fresh hierarchy; its components wake when the outermost build ends, unless the root
+// was left inactive. `place` may set the pose before anything wakes.
+GameObject* Build(const PrefabRef& prefab, Transform* parent, bool active,
+                  const std::function<void(GameObject*)>& place = {}) {
     if (!prefab) {
         Log::Error("The object you want to instantiate is null.");
         return nullptr;
@@ -41,37 +45,22 @@ GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
     e.BeginBuild();
     GameObject* g = e.NewGameObject(prefab->name() + "(Clone)", parent);
     prefab->Build(*g);
+    if (place) place(g);
+    if (!active) g->SetActive(false);
     e.EndBuild(g);
     return g;
 }
+}  // namespace
 
-GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent) {
-    if (!prefab) {
-        Log::Error("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    Engine& e = Engine::Get();
-    e.BeginBuild();
-    GameObject* g = e.NewGameObject(prefab->name() + "(Clone)", parent);
-    prefab->Build(*g);
-    g->SetActive(false);
-    e.EndBuild(g);
-    return g;
-}
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) { return Build(prefab, parent, true); }
+
+GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent) { return Build(prefab, parent, false); }
 
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation, Transform* parent) {
-    if (!prefab) {
-        Log::Error("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    Engine& e = Engine::Get();
-    e.BeginBuild();
-    GameObject* g = e.NewGameObject(prefab->name() + "(Clone)", parent);
-    prefab->Build(*g);
-    g->transform()->SetPosition(position);
-    g->transform()->SetRotation(rotation);
-    e.EndBuild(g);
-    return g;
+    return Build(prefab, parent, true, [&](GameObject* g) {
+        g->transform()->SetPosition(position);
+        g->transform()->SetRotation(rotation);
+    });
 }
 
 void Resources::Register(const std::string& path, PrefabBuilder build) {

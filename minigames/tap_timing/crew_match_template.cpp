@@ -48,10 +48,7 @@ PrefabRef CrewMatchTemplate() {
         }
         Transform* target = Node("Target", face, {kGapLocalX, kTeethLocalY + 0.35f, 0});
         Transform* check = Node("PosTargetCheck", face, {kGapLocalX, kSweepY - kFaceY, 0});
-        Transform* hint = Node("Hint", face, {kGapLocalX, 1.95f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.4f, 0.35f}, .fill = Color::Hex("#EF476F")},
-             kHint, 180);
-        Text("TapText", hint, {0, 0.4f, 0}, "TAP!", {1.2f, 0.4f}, Color::Hex("#EF476F"), kHint);
+        Transform* hint = TapHint(face, {kGapLocalX, 1.95f, 0}, Color::Hex("#EF476F"));
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});

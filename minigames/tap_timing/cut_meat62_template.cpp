@@ -94,12 +94,12 @@ PrefabRef CutMeat62Template() {
                                  .outline = Color::Hex("#BC6C25"), .outlineWidth = 0.04f},
                            kScenery + 1);
         board->gameObject()->AddComponent<BoxCollider2D>()->SetSize({4.4f, 0.44f});
-        Draw("Rail", r, {0, 2.75f, 0}, Paint{.size = {6.2f, 0.12f}, .fill = Color::Hex("#6C757D")}, kScenery + 1);
+        Draw("Rail", r, {0, 2.35f, 0}, Paint{.size = {6.2f, 0.12f}, .fill = Color::Hex("#6C757D")}, kScenery + 1);
 
         // The whole steak on its string; its two pieces wait behind it.
         Transform* whole = Node("Steak", r);
-        auto* string = Draw("String", r, {0, (2.75f + kMeatY) / 2, 0},
-                            Paint{.size = {0.04f, 2.75f - kMeatY}, .fill = Color::Hex("#6B705C")}, kScenery + 2);
+        auto* string = Draw("String", r, {0, (2.35f + kMeatY) / 2, 0},
+                            Paint{.size = {0.04f, 2.35f - kMeatY}, .fill = Color::Hex("#6B705C")}, kScenery + 2);
         Draw("Hook", whole, {0, kMeatY + kMeatSize.y / 2 - 0.05f, 0},
              Paint{.kind = ShapeKind::Capsule, .size = {0.1f, 0.3f}, .fill = Color::Hex("#495057")}, kProps + 3);
         Draw("Meat", whole, {0, kMeatY, 0}, Paint{.kind = ShapeKind::Ellipse, .size = kMeatSize, .fill = kMeat, .outline = kFat,
@@ -118,10 +118,7 @@ PrefabRef CutMeat62Template() {
         std::vector<Ref<Rigidbody2D>> pieces = {Piece(r, true), Piece(r, false)};
 
         Transform* check = Node("PosTargetCheck", r, {kCutX, kSweepY, 0});
-        Transform* hint = Node("Hint", r, {kCutX, kMeatY - kMeatSize.y / 2 - 0.3f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.35f, 0.3f}, .fill = Color::Hex("#D00000")},
-             kHint);
-        Text("TapText", hint, {0, -0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#D00000"), kHint);
+        Transform* hint = TapHint(r, {kCutX, kMeatY - kMeatSize.y / 2 - 0.3f, 0}, Color::Hex("#D00000"), 180);
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});

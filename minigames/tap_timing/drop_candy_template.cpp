@@ -66,10 +66,7 @@ PrefabRef DropCandyTemplate() {
 
         Transform* target = Node("Target", bottle, {0, mouth - 0.35f, 0});
         Transform* check = Node("PosTargetCheck", bottle, {0, kSweepY - (kTableTop + kBottleH / 2), 0});
-        Transform* hint = Node("Hint", bottle, {0, mouth + 0.5f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.35f, 0.3f}, .fill = Color::Hex("#EF476F")},
-             kHint, 180);
-        Text("TapText", hint, {0, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#EF476F"), kHint);
+        Transform* hint = TapHint(bottle, {0, mouth + 0.5f, 0}, Color::Hex("#EF476F"));
 
         Transform* left = Node("BoundaryLeft", r, {-1.9f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {1.9f, kSweepY, 0});

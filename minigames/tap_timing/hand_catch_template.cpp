@@ -66,10 +66,7 @@ PrefabRef HandCatchTemplate() {
             Draw("Eye", fly, {x, 0.08f, 0}, Paint{.kind = ShapeKind::Circle, .size = {0.13f, 0.13f}, .fill = Color::Hex("#D62828")},
                  kProps + 2);
         Transform* check = Node("PosTargetCheck", fly, {0, kSweepY - (kTableTop + 0.18f), 0});
-        Transform* hint = Node("Hint", fly, {0, 0.75f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.35f, 0.3f}, .fill = Color::Hex("#EF476F")},
-             kHint, 180);
-        Text("TapText", hint, {0, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#EF476F"), kHint);
+        Transform* hint = TapHint(fly, {0, 0.75f, 0}, Color::Hex("#EF476F"));
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});

@@ -18,7 +18,7 @@ constexpr float kPitFloor = -3.6f;
 constexpr float kPitX = 0.3f;
 constexpr float kPitW = 1.0f;
 constexpr float kPlankW = 0.6f;
-constexpr float kPlankTop = 2.6f;
+constexpr float kPlankTop = 2.15f;
 constexpr float kPlankBottom = -2.2f;
 // Cut here and the piece, landing on the pit floor, ends level with the ground.
 constexpr float kCutY = kGround + (kPlankBottom - kPitFloor);
@@ -96,9 +96,10 @@ PrefabRef HelpTheBoyTemplate() {
         auto* floor = Draw("PitFloor", r, {kPitX, kPitFloor - 0.7f, 0}, Paint{.size = {kPitW, 1.4f}, .fill = earth},
                            kProps + 5);
         floor->gameObject()->AddComponent<BoxCollider2D>()->SetSize({kPitW, 1.4f});
-        Draw("Grass", r, {0, kGround + 0.04f, 0}, Paint{.size = {6.2f, 0.1f}, .fill = Color::Hex("#52B788")}, kProps + 6);
-        Draw("PitGap", r, {kPitX, kGround + 0.04f, 0}, Paint{.size = {kPitW, 0.12f}, .fill = Color::Hex("#D8F3DC")},
-             kProps + 7);
+        Draw("Grass", groundL->transform(), {0, 1.8f, 0}, Paint{.size = {leftW, 0.1f}, .fill = Color::Hex("#52B788")},
+             kProps + 6);
+        Draw("Grass", groundR->transform(), {0, 1.8f, 0}, Paint{.size = {rightW, 0.1f}, .fill = Color::Hex("#52B788")},
+             kProps + 6);
         // The beam the plank hangs from.
         Draw("Beam", r, {kPitX + 1.3f, kPlankTop + 0.1f, 0}, Paint{.size = {3.2f, 0.25f}, .fill = Color::Hex("#7F5539")},
              kProps + 8);
@@ -126,12 +127,12 @@ PrefabRef HelpTheBoyTemplate() {
         for (int i = 0; i < 3; ++i)
             Draw("Dash", hint, {kPitX - 0.2f + 0.2f * float(i), kCutY, 0},
                  Paint{.size = {0.12f, 0.05f}, .fill = Color::Hex("#D00000")}, kHint);
-        Text("TapText", hint, {kPitX + 0.95f, kCutY, 0}, "CUT!", {0.9f, 0.35f}, Color::Hex("#D00000"), kHint);
+        Text("TapText", hint, {kPitX + 0.95f, kCutY, 0}, "CUT!", {1.0f, 0.45f}, Color::Hex("#D00000"), kHint, 0.32f);
 
         // The boy, the toilet, and the boy at ease on it.
         Transform* boy = Node("TheBoy", r, {-2.25f, kGround, 0});
         Boy(boy);
-        Text("Bubble", boy, {0.25f, 1.45f, 0}, "Hurry!", {0.9f, 0.3f}, Color::Hex("#2B2D42"), kHint);
+        Text("Bubble", boy, {0.25f, 1.45f, 0}, "Hurry!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint, 0.26f);
         Transform* toilet = Node("Toilet", r, {2.05f, kGround, 0});
         Draw("Tank", toilet, {0.22f, 0.75f, 0}, Paint{.kind = ShapeKind::RoundedRectangle, .size = {0.35f, 0.6f},
                                                       .fill = Color::White(), .outline = Color::Hex("#ADB5BD"),
@@ -143,7 +144,7 @@ PrefabRef HelpTheBoyTemplate() {
         Transform* sit = Node("TheBoySit", r, {2.0f, kGround + 0.3f, 0});
         auto* sitting = Boy(sit);
         sitting->size = {0.6f, 0.9f};
-        Text("Phew", sit, {-0.3f, 1.3f, 0}, "Phew!", {0.9f, 0.3f}, Color::Hex("#2B2D42"), kHint);
+        Text("Phew", sit, {-0.3f, 1.3f, 0}, "Phew!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint, 0.26f);
         sit->gameObject()->SetActive(false);
         ParticleSystem* fx = Burst("EffAppear", r, {2.0f, kGround + 0.9f, 0},
                                    Paint{.kind = ShapeKind::Star, .size = {0.22f, 0.22f}, .fill = Color::Hex("#FFD60A")}, 20,
@@ -181,6 +182,6 @@ PrefabRef HelpTheBoyTemplate() {
         game->effAppear = fx;
         game->theBoySit = sit->gameObject();
         game->iconAxe = icon;
-        game->objChangeColor = {icon, plankStand, plankDrop};
+        game->objChangeColor = {plankStand, plankDrop};
     });
 }

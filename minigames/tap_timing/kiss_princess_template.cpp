@@ -56,7 +56,7 @@ PrefabRef KissPrincessTemplate() {
                                           Color::Hex("#FFE5EC"), "A kiss for the frog!");
         Transform* r = root.transform();
         Draw("Grass", r, {0, -3.5f, 0}, Paint{.size = {6.2f, 3.0f}, .fill = Color::Hex("#95D5B2")}, kScenery);
-        Draw("Vine", r, {kSweepX, -0.3f, 0}, Paint{.kind = ShapeKind::Capsule, .size = {0.14f, 5.2f}, .fill = Color::Hex("#2D6A4F")},
+        Draw("Vine", r, {kSweepX, -0.45f, 0}, Paint{.kind = ShapeKind::Capsule, .size = {0.14f, 4.9f}, .fill = Color::Hex("#2D6A4F")},
              kScenery + 1);
         for (int i = 0; i < 6; ++i)
             Draw("Leaf", r, {kSweepX + (i % 2 ? 0.16f : -0.16f), -2.4f + 0.85f * float(i), 0},
@@ -86,13 +86,10 @@ PrefabRef KissPrincessTemplate() {
                                          .vertices = HeartOutline()},
                                    24, kHint + 1);
 
-        Transform* hint = Node("Hint", r, {kSweepX + 1.1f, kLipsY, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.3f, 0.35f}, .fill = Color::Hex("#FF006E")},
-             kHint, -90);
-        Text("TapText", hint, {-0.2f, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#FF006E"), kHint);
+        Transform* hint = TapHint(r, {kSweepX + 1.3f, kLipsY, 0}, Color::Hex("#FF006E"), 90);
 
         Transform* low = Node("BoundaryLeft", r, {kSweepX, -1.9f, 0});
-        Transform* high = Node("BoundaryRight", r, {kSweepX, 2.3f, 0});
+        Transform* high = Node("BoundaryRight", r, {kSweepX, 2.0f, 0});
         Transform* lips = Node("Target", r, {kPrincessX - 0.62f, 0, 0});
         Transform* fail = Node("TargetFail", r, {kSweepX, 0, 0});
 

@@ -53,9 +53,8 @@ Transform* TapHint(Transform* parent, Vec3 local, Color color, float rotZ, const
     Transform* hint = Node("Hint", parent, local);
     Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.42f, 0.36f}, .fill = color}, kHint,
          180 + rotZ);
-    // The word sits on the far side of the arrow from what it points at.
-    float a = rotZ * 3.14159265f / 180.0f;
-    Vec3 away{-std::sin(a) * 0.5f, std::cos(a) * 0.5f, 0};
+    // The word sits above the arrow, or below one that points up.
+    Vec3 away{0, std::abs(rotZ) > 135 ? -0.5f : 0.5f, 0};
     Text("TapText", hint, away, word, {1.4f, 0.45f}, color, kHint, 0.32f);
     return hint;
 }

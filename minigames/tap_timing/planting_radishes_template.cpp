@@ -47,10 +47,7 @@ PrefabRef PlantingRadishesTemplate() {
         Radish(grow);
         grow->SetLocalScale({0.02f, 0.02f, 1});
         Transform* check = Node("PosTargetCheck", r, {kHoleX, kSweepY, 0});
-        Transform* hint = Node("Hint", r, {kHoleX, kGround + 0.7f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.35f, 0.3f}, .fill = Color::Hex("#EF476F")},
-             kHint, 180);
-        Text("TapText", hint, {0, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#EF476F"), kHint);
+        Transform* hint = TapHint(r, {kHoleX, kGround + 0.7f, 0}, Color::Hex("#EF476F"));
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});

@@ -57,7 +57,7 @@ Transform* Arm(const std::string& name, Transform* hub, float x, float open) {
 PrefabRef TeddyBearTemplate() {
     return MakePrefab("TeddyBear", [](GameObject& root) {
         LevelController* lc = SetUpLevel(root, TypeMiniGame::Lv8, {TypeDifficulty::Level1, TypePos::Left, 1.5f},
-                                          Color::Hex("#F8EDEB"), "Grab the teddy bear!");
+                                          Color::Hex("#F8EDEB"), "Grab the teddy bear!", Color::White());
         Transform* r = root.transform();
         // The machine: a cabinet with a glass front, the rail at the top and the prize floor.
         const Color cabinet = Color::Hex("#7209B7");
@@ -67,9 +67,6 @@ PrefabRef TeddyBearTemplate() {
         Draw("Glass", r, {0, -0.45f, 0}, Paint{.size = {4.7f, 5.4f}, .fill = Color::Hex("#CDEFFF")}, kScenery + 1);
         Draw("Floor", r, {0, -3.05f, 0}, Paint{.size = {4.7f, 0.6f}, .fill = Color::Hex("#3C096C")}, kProps - 1);
         Draw("Header", r, {0, 3.85f, 0}, Paint{.size = {6.2f, 2.8f}, .fill = cabinet}, kMover + 10);
-        Draw("Sign", r, {0, 2.75f, 0}, Paint{.kind = ShapeKind::RoundedRectangle, .size = {2.2f, 0.4f}, .fill = Color::Hex("#F72585"),
-                                              .label = "CLAW", .labelColor = Color::White()},
-             kMover + 11);
         Draw("Rail", r, {0, kRailY, 0}, Paint{.size = {4.7f, 0.08f}, .fill = Color::Hex("#4A4E69")}, kMover - 5);
         const Color prizes[] = {Color::Hex("#FFBE0B"), Color::Hex("#3A86FF"), Color::Hex("#FB5607"), Color::Hex("#8AC926"),
                                 Color::Hex("#FF006E"), Color::Hex("#06D6A0")};
@@ -85,10 +82,7 @@ PrefabRef TeddyBearTemplate() {
         Bear(bear);
         Transform* grabAt = Node("TargerTeddy", bear, {0, kGrabRopeY - kBearY, 0});
         Transform* check = Node("PosTargetCheck", bear, {0, kRailY - kBearY, 0});
-        Transform* hint = Node("Hint", bear, {0, 1.7f, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.35f, 0.3f}, .fill = Color::Hex("#F72585")},
-             kHint, 180);
-        Text("TapText", hint, {0, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#F72585"), kHint);
+        Transform* hint = TapHint(bear, {0, 1.7f, 0}, Color::Hex("#F72585"));
         Transform* posLeft = Node("PosLvlLeft", r, {0.7f, 0, 0});
         Transform* posRight = Node("PosLvRight", r, {-0.7f, 0, 0});
 

@@ -38,16 +38,13 @@ PrefabRef ThrowWordTemplate() {
         Transform* posLeft = Node("PosLvlLeft", r, {kBoxX, 0, 0});
         Transform* posRight = Node("PosLvRight", r, {kBoxX, 0, 0});
 
-        Transform* hint = Node("Hint", r, {kSweepX + 1.2f, kSlotY, 0});
-        Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.3f, 0.35f}, .fill = Color::Hex("#2A9D8F")},
-             kHint, -90);
-        for (int i = 0; i < 4; ++i)
+        Transform* hint = TapHint(r, {kSweepX + 1.3f, kSlotY, 0}, Color::Hex("#2A9D8F"), 90);
+        for (int i = 0; i < 3; ++i)
             Draw("Dash", hint, {-0.9f + 0.22f * float(i), 0, 0}, Paint{.size = {0.12f, 0.05f}, .fill = Color::Hex("#2A9D8F")},
                  kHint);
-        Text("TapText", hint, {-0.5f, 0.35f, 0}, "TAP!", {1.0f, 0.35f}, Color::Hex("#2A9D8F"), kHint);
 
         Transform* low = Node("BoundaryLeft", r, {kSweepX, -2.1f, 0});
-        Transform* high = Node("BoundaryRight", r, {kSweepX, 2.3f, 0});
+        Transform* high = Node("BoundaryRight", r, {kSweepX, 2.05f, 0});
         Transform* in = Node("Target", r, {kBoxX + 0.2f, 0, 0});
         Transform* wall = Node("TargetFail", r, {kWallX - 0.36f, 0, 0});
 

@@ -55,10 +55,20 @@ bool TapFixture::LoseShown() const {
     return p && p->gameObject()->activeInHierarchy();
 }
 
+namespace {
+constexpr Vec2 kPlayPoint{540, 700};
+}
+
 void TapFixture::TapPlayArea() {
-    Vec2 p{540, 700};
-    ASSERT_TRUE(EventSystem::current()->RaycastAll(p).empty()) << "the play area is covered by the interface";
-    Tap(p);
+    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty()) << "the play area is covered by the interface";
+    Tap(kPlayPoint);
+}
+
+void TapFixture::TapPlayAreaDown() {
+    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty()) << "the play area is covered by the interface";
+    InputInjector::PointerDown(kPlayPoint);
+    eng().Step();
+    InputInjector::PointerUp(kPlayPoint);
 }
 
 Vec2 TapFixture::InterfacePoint() const {

@@ -31,7 +31,9 @@ protected:
     bool AnyResultShown() const { return WinShown() || LoseShown(); }
 
     // A finger tap in the middle of the play area (never over the interface), and one on a menu button.
+    // TapPlayAreaDown stops after the frame that saw the finger go down (it lifts on the next one).
     void TapPlayArea();
+    void TapPlayAreaDown();
     void TapInterface();
     engine::Vec2 InterfacePoint() const;
 

@@ -16,3 +16,25 @@ TEST_P(TapTimingLook, FirstFrameOfPlayIsAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLook, ::testing::ValuesIn(TapGames()),
                          [](const auto& info) { return info.param.name; });
+
+// The last frame of each ending, just before its panel: still the game's scene, not a blank.
+TEST_P(TapTimingLook, EndingsArePictures) {
+    const TapGameCase& c = GetParam();
+    BuildWith({c.make()});
+    struct Ending {
+        const char* what;
+        bool win;
+        float panelAfter;
+    } endings[] = {{"Win", true, c.winPanelAfter}, {"Lose", false, c.losePanelAfter}};
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.what);
+        PlayLevel();
+        WaitAppeared();
+        float radius = game()->distanceMatch;
+        ASSERT_TRUE(e.win ? DriveUntilWithin(radius * 0.5f) : DriveUntilBeyond(radius * 3));
+        TapPlayAreaDown();
+        Seconds(e.panelAfter - 0.15f);
+        ASSERT_FALSE(AnyResultShown());
+        EXPECT_GT(Shot(c.name + e.what), 24);
+    }
+}
