@@ -23,7 +23,9 @@ void CameraController::OffCamera() {
     if (onCamera) onCamera->SetActive(false);
 }
 
-bool CameraController::CheckCameraOpenClick() const { return onCamera && onCamera->activeSelf(); }
+bool CameraController::CheckCameraOpenClick() const {
+    return onCamera && onCamera->activeSelf();
+}
 
 void CameraController::SetVisualUICamera(bool isOn) {
     if (canvasGroupBtnToggleCamera) canvasGroupBtnToggleCamera->SetInteractable(isOn);

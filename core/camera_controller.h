@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 
 class PanelRealCamera : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Button> _btnOffCamera;
     engine::Ref<engine::ui::Button> _btnToggleCamera;
     // The off and switch buttons are shown exactly when isActive.
@@ -15,7 +15,7 @@ public:
 };
 
 class CameraController : public engine::Component {
-public:
+  public:
     engine::Ref<::PanelRealCamera> panelRealCamera;
     engine::Ref<engine::ui::Button> btnCamera;
     engine::Ref<engine::GameObject> onCamera, offCamera;

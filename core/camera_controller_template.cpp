@@ -9,7 +9,8 @@ namespace camera_ui {
 CameraController* BuildCameraButton(Transform* parent, Vec2 pos) {
     GameObject* g = Node("CameraController", parent, {0, 0}, pos, {140, 140}, false);
     auto* cc = g->AddComponent<CameraController>();
-    ui::Button* b = IconButton("BtnCamera", g->transform(), {0.5f, 0.5f}, {0, 0}, 140, "", palette::kInk);
+    ui::Button* b =
+        IconButton("BtnCamera", g->transform(), {0.5f, 0.5f}, {0, 0}, 140, "", palette::kInk);
     cc->btnCamera = b;
     cc->canvasGroupBtnCamera = b->gameObject()->AddComponent<CanvasGroup>();
     GameObject* off = Stretch("OffCamera", b->transform());
@@ -24,9 +25,10 @@ CameraController* BuildCameraButton(Transform* parent, Vec2 pos) {
 PanelRealCamera* BuildPanelRealCamera(Transform* parent) {
     GameObject* g = Stretch("PanelRealCamera", parent, false);
     auto* p = g->AddComponent<PanelRealCamera>();
-    p->_btnOffCamera = IconButton("BtnOffCamera", g->transform(), {0, 0}, {110, 360}, 120, "\u2715", palette::kPink);
-    p->_btnToggleCamera =
-        IconButton("BtnToggleCamera", g->transform(), {0, 0}, {110, 500}, 120, "\u21C4", palette::kBlue);
+    p->_btnOffCamera = IconButton("BtnOffCamera", g->transform(), {0, 0}, {110, 400}, 120, "\u2715",
+                                  palette::kPink);
+    p->_btnToggleCamera = IconButton("BtnToggleCamera", g->transform(), {0, 0}, {110, 540}, 120,
+                                     "\u21C4", palette::kBlue);
     return p;
 }
 

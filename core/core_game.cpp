@@ -1,8 +1,8 @@
 #include "core/core_game.h"
 
 #include "core/panel_actions.h"
-#include "engine/input/graphic_raycaster.h"
 #include "core/ui_element_mini_game.h"
+#include "engine/input/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/simple_pool.h"
 
@@ -35,9 +35,11 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     GameObject* managers = GameObject::Create("ManagerGame");
     managers->SetActive(false);
     auto* hub = managers->AddComponent<ManagerGame>();
-    auto* lm = GameObject::Create("LevelManager", managers->transform())->AddComponent<LevelManager>();
+    auto* lm =
+        GameObject::Create("LevelManager", managers->transform())->AddComponent<LevelManager>();
     lm->containLevel = GameObject::Create("Levels")->transform();
-    auto* tut = GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
+    auto* tut =
+        GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
     auto* photo = GameObject::Create("TakePhoto", managers->transform())->AddComponent<TakePhoto>();
 
     GameObject* screens = UiObject::Create("GameScreens", canvas);
@@ -69,7 +71,8 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     complete->panelBuildHome = hub->panelBuildHome;
     home->panelBuildHome = hub->panelBuildHome;
     home->nativeAds = NativeAdTileTemplate();
-    if (Transform* hand = home->transform()->Find("Content/HandTapPlay")) tut->handTapPlay = hand->gameObject();
+    if (Transform* hand = home->transform()->Find("Content/HandTapPlay"))
+        tut->handTapPlay = hand->gameObject();
     photo->namePhoto = kPhotoName;
     photo->panelWinCameraGame = complete;
     photo->cameraPhoto = pictureCamera;

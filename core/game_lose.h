@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 
 class GameLose : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Button> btnRetry;
     engine::Ref<engine::ui::Button> btnKeepGoing;
     std::function<void()> callBackSkipLevelSpecial;
@@ -17,7 +17,8 @@ public:
     engine::Ref<engine::ui::Button> btnHome;
     engine::Ref<engine::ui::Button> btnSetting;
     std::function<void()> call;
-    // A leaving or paid press was taken; cleared when the panel shows again or a video gives nothing.
+    // A leaving or paid press was taken; cleared when the panel shows again or a video gives
+    // nothing.
     bool isOnClicked = false;
 
     static constexpr const char* kKeepGoing = "Keep Going";
@@ -37,7 +38,7 @@ public:
 
     static GameLose* Build(engine::Transform* parent);
 
-private:
+  private:
     void ClosePanel();
     void KeepGoing();
     void Retry();

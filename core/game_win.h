@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 
 class GameWin : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Button> btnNext;
     engine::Ref<::CameraController> camController;
     std::function<void()> callBackNext;

@@ -19,10 +19,11 @@ GameWin* GameWin::Build(Transform* parent) {
 
     GameObject* star = Node("Star", card->transform(), {0.5f, 1}, {0, -150}, {200, 200});
     AddImage(star, Color::White(), StarSprite(palette::kGold, 200));
-    Label("Title", card->transform(), {0.5f, 0.5f}, {0, 20}, {800, 110}, "Step complete", 76, palette::kInk);
-    Label("Hint", card->transform(), {0.5f, 0.5f}, {0, -70}, {800, 70}, "Get ready for the next one", 44,
-          palette::kGrey);
-    panel->btnNext = TextButton("BtnNext", card->transform(), {0.5f, 0}, {0, 140}, {520, 160}, "Next",
-                                palette::kGreen, 64);
+    Label("Title", card->transform(), {0.5f, 0.5f}, {0, 20}, {800, 110}, "Step complete", 76,
+          palette::kInk);
+    Label("Hint", card->transform(), {0.5f, 0.5f}, {0, -70}, {800, 70},
+          "Get ready for the next one", 44, palette::kGrey);
+    panel->btnNext = TextButton("BtnNext", card->transform(), {0.5f, 0}, {0, 140}, {520, 160},
+                                "Next", palette::kGreen, 64);
     return panel;
 }

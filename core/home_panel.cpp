@@ -19,7 +19,9 @@ using namespace engine;
 using namespace panel_actions;
 
 namespace {
-IPanelBuildHome* BuildHome(const Ref<Component>& c) { return dynamic_cast<IPanelBuildHome*>(c.get()); }
+IPanelBuildHome* BuildHome(const Ref<Component>& c) {
+    return dynamic_cast<IPanelBuildHome*>(c.get());
+}
 }  // namespace
 
 void HomePanel::Awake() {
@@ -27,15 +29,19 @@ void HomePanel::Awake() {
     if (btnPlay) btnPlay->onClick.AddListener(this, &HomePanel::OnClickedBtnPlay);
     if (btnBuild) btnBuild->onClick.AddListener(this, &HomePanel::OnClickedBtnBuild);
     if (btnSetting) btnSetting->onClick.AddListener(this, &HomePanel::OnClickedBtnSetting);
-    if (btnModeHalloween) btnModeHalloween->onClick.AddListener(this, &HomePanel::OnClickedBtnModeHalloween);
+    if (btnModeHalloween)
+        btnModeHalloween->onClick.AddListener(this, &HomePanel::OnClickedBtnModeHalloween);
 }
 
-void HomePanel::Start() { GlobalConfig::Ins()->isLoadedGame = true; }
+void HomePanel::Start() {
+    GlobalConfig::Ins()->isLoadedGame = true;
+}
 
 void HomePanel::OnEnable() {
     GlobalConfig* gc = GlobalConfig::Ins();
     if (txtStiker)
-        txtStiker->SetText(std::to_string(SaveStore::Load<int>(PanelCompleteMiniGame::kStikerKey, 0)));
+        txtStiker->SetText(
+            std::to_string(SaveStore::Load<int>(PanelCompleteMiniGame::kStikerKey, 0)));
     isPressMinGame = false;
     BuildTiles();
     if (rectListGame) rectListGame->SetAnchoredPosition({0, 0});
@@ -100,7 +106,8 @@ void HomePanel::ReturnTiles() {
     miniGameList.clear();
 }
 
-void HomePanel::ClosePanelAnim(float timeAnim, float delayCallAction, std::function<void()> callBack) {
+void HomePanel::ClosePanelAnim(float timeAnim, float delayCallAction,
+                               std::function<void()> callBack) {
     callAnimDone = std::move(callBack);
     if (anim) {
         anim->SetEnabled(true);
@@ -135,7 +142,8 @@ void HomePanel::OnClickedBtnPlay() {
         gc->SetGamePlay(MODEGAME::COREMODE, typeMiniGameCurr);
         gc->IsMiniGameHome = false;
         CancelInvoke();
-        if (LevelManager* lm = ManagerGame::Ins()->levelManager.get()) lm->InitLvlFollowIndex(false, false);
+        if (LevelManager* lm = ManagerGame::Ins()->levelManager.get())
+            lm->InitLvlFollowIndex(false, false);
         gameObject()->SetActive(false);
     });
 }

@@ -16,7 +16,7 @@
 class UIElementMiniGame;
 
 class HomePanel : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Text> txtStiker;
     engine::Ref<engine::ui::Button> btnMiniGame, btnPlay, btnBuild, btnSetting, btnModeHalloween;
     engine::Ref<StateAnimator> anim;
@@ -51,7 +51,7 @@ public:
 
     static HomePanel* Build(engine::Transform* parent);
 
-private:
+  private:
     void BuildTiles();
     void ReturnTiles();
     engine::Routine HideAfter(float seconds);
@@ -60,7 +60,7 @@ private:
 
 // The hint hand on the event button, shown once after the first level.
 class NewEventAnim : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> handClick;
     void OnEnable() override;
 };

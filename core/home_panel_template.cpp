@@ -11,7 +11,8 @@ namespace {
 SpritePtr Backdrop() {
     static SpritePtr s = [] {
         Color top = Color::Hex("#5B3FD9"), bottom = Color::Hex("#2A9DF4");
-        auto tex = Sprites::Generate(16, 256, [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
+        auto tex = Sprites::Generate(
+            16, 256, [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
         tex->filterMode = FilterMode::Bilinear;
         return Sprite::Create(tex, 16.0f);
     }();
@@ -38,32 +39,35 @@ HomePanel* HomePanel::Build(Transform* parent) {
     AddImage(ticketBar, Color::White(), RoundedSprite(Color(0, 0, 0, 0.3f), 320, 120, 0.5f));
     AddImage(Node("Icon", ticketBar->transform(), {0, 0.5f}, {60, 0}, {110, 110}), Color::White(),
              StarSprite(palette::kGold, 110));
-    home->txtStiker = Label("TxtStiker", ticketBar->transform(), {0, 0.5f}, {200, 0}, {170, 100}, "0", 64,
-                            Color::White());
-    home->btnSetting = IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
+    home->txtStiker = Label("TxtStiker", ticketBar->transform(), {0, 0.5f}, {200, 0}, {170, 100},
+                            "0", 64, Color::White());
+    home->btnSetting =
+        IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
 
     Label("Title", c, {0.5f, 1}, {0, -380}, {1000, 160}, "Mini Games", 120, Color::White());
     Label("Subtitle", c, {0.5f, 1}, {0, -500}, {1000, 80}, "One tap. One second. One win.", 46,
           Color(1, 1, 1, 0.85f));
 
-    home->btnPlay = TextButton("BtnPlay", c, {0.5f, 0.5f}, {0, 230}, {600, 230}, "Play", palette::kGreen, 110);
+    home->btnPlay =
+        TextButton("BtnPlay", c, {0.5f, 0.5f}, {0, 230}, {600, 230}, "Play", palette::kGreen, 110);
     GameObject* hand = Node("HandTapPlay", c, {0.5f, 0.5f}, {150, 40}, {180, 180}, false);
     AddText(hand, "\u261D", 150, Color::White());
     Bob(hand, 30);
 
-    home->btnMiniGame =
-        TextButton("BtnMiniGame", c, {0.5f, 0.5f}, {-340, -90}, {300, 150}, "\u2630 Games", palette::kBlue, 50);
-    home->btnModeHalloween =
-        TextButton("BtnModeHalloween", c, {0.5f, 0.5f}, {0, -90}, {300, 150}, "\u2605 Event", palette::kPink, 50);
+    home->btnMiniGame = TextButton("BtnMiniGame", c, {0.5f, 0.5f}, {-340, -90}, {300, 150},
+                                   "\u2630 Games", palette::kBlue, 50);
+    home->btnModeHalloween = TextButton("BtnModeHalloween", c, {0.5f, 0.5f}, {0, -90}, {300, 150},
+                                        "\u2605 Event", palette::kPink, 50);
     auto* hint = home->btnModeHalloween->gameObject()->AddComponent<NewEventAnim>();
-    GameObject* eventHand =
-        Node("HandClick", home->btnModeHalloween->transform(), {0.5f, 0}, {60, -70}, {140, 140}, false);
+    GameObject* eventHand = Node("HandClick", home->btnModeHalloween->transform(), {0.5f, 0},
+                                 {60, -70}, {140, 140}, false);
     AddText(eventHand, "\u261D", 120, Color::White());
     Bob(eventHand, 24);
     hint->handClick = eventHand;
-    home->btnBuild =
-        TextButton("BtnBuild", c, {0.5f, 0.5f}, {340, -90}, {300, 150}, "\u2692 Build", palette::kOrange, 50);
-    GameObject* warn = Node("IconWarringBuild", home->btnBuild->transform(), {1, 1}, {-16, -16}, {50, 50}, false);
+    home->btnBuild = TextButton("BtnBuild", c, {0.5f, 0.5f}, {340, -90}, {300, 150}, "\u2692 Build",
+                                palette::kOrange, 50);
+    GameObject* warn =
+        Node("IconWarringBuild", home->btnBuild->transform(), {1, 1}, {-16, -16}, {50, 50}, false);
     AddImage(warn, Color::White(), CircleSprite(Color::Red(), 50, Color::White()));
     home->iconWarringBuild = warn;
 

@@ -201,7 +201,8 @@ void MenuGame::OnClickedBtnSkip() {
                 if (lm->lvlCur() == counterAtPress)
                     lm->SkipLevel();
                 else
-                    Log::Warning("MenuGame: the level was already won, the skip does not count twice");
+                    Log::Warning(
+                        "MenuGame: the level was already won, the skip does not count twice");
             }
             AnalyticsManager::LogEvent("click_skip");
         },

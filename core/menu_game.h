@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 
 class MenuGame : public engine::Component {
-public:
+  public:
     engine::Ref<::CameraController> cameraController;
     engine::Ref<engine::GameObject> containUI;
     engine::Ref<engine::GameObject> topMiddle;
@@ -63,7 +63,7 @@ public:
 
     static MenuGame* Build(engine::Transform* parent);
 
-private:
+  private:
     void ResetInterface();
     void FinishBackHome();
     bool LevelReady() const;

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 
 class MenuMiniGame : public engine::Component {
-public:
+  public:
     engine::Ref<::PanelRealCamera> panelRealCamera;
     engine::Ref<::CameraController> cameraController;
     engine::Ref<engine::ui::Button> btnSetting, btnBack, btnHideUI;

@@ -27,8 +27,8 @@ MenuMiniGame* MenuMiniGame::Build(Transform* parent) {
 
     GameObject* top = Node("TopMiddle", r, {0.5f, 1}, {0, -150}, {400, 140});
     AddImage(top, Color::White(), RoundedSprite(Color(0, 0, 0, 0.45f), 400, 140, 0.35f));
-    menu->txtTimeGame =
-        Label("TxtTimeGame", top->transform(), {0.5f, 0.5f}, {0, 0}, {380, 110}, "00:30", 80, palette::kGold);
+    menu->txtTimeGame = Label("TxtTimeGame", top->transform(), {0.5f, 0.5f}, {0, 0}, {380, 110},
+                              "00:30", 80, palette::kGold);
     menu->topMiddle = top;
 
     menu->home = Glyph("\u2302", palette::kPurple, 130);
@@ -41,7 +41,8 @@ MenuMiniGame* MenuMiniGame::Build(Transform* parent) {
     auto* bb = backObj->AddComponent<ui::Button>();
     bb->SetTargetGraphic(menu->iconBtnBack.get());
     menu->btnBack = bb;
-    menu->btnSetting = IconButton("BtnSetting", r, {1, 1}, {-110, -150}, 130, "\u2699", palette::kGrey, 68);
+    menu->btnSetting =
+        IconButton("BtnSetting", r, {1, 1}, {-110, -150}, 130, "\u2699", palette::kGrey, 68);
 
     menu->spriteOnHideUI = Glyph("\u25C9", palette::kInk, 120);
     menu->spriteOffHideUI = Glyph("\u25CB", palette::kGrey, 120);
@@ -51,7 +52,7 @@ MenuMiniGame* MenuMiniGame::Build(Transform* parent) {
     hb->SetTargetGraphic(menu->iconBtnHideUI.get());
     menu->btnHideUI = hb;
 
-    menu->cameraController = camera_ui::BuildCameraButton(r, {110, 150});
+    menu->cameraController = camera_ui::BuildCameraButton(r, {110, 240});
     menu->panelRealCamera = camera_ui::BuildPanelRealCamera(r);
     menu->cameraController->panelRealCamera = menu->panelRealCamera;
     menu->cameraController->canvasGroupBtnToggleCamera =

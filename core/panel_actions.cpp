@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace panel_actions {
 
-AdsManager* Ads() { return AdsManager::Instance(); }
+AdsManager* Ads() {
+    return AdsManager::Instance();
+}
 
 void ShowInterThen(std::function<void()> done) {
     if (AdsManager* ads = Ads()) {
@@ -29,7 +31,9 @@ void ShowRewardThen(std::function<void()> reward, std::function<void()> noReward
     if (noReward) noReward();
 }
 
-void TapSound() { SoundController::Ins()->PlayOneShot(SoundType::SFX_Tapbutton, 1.0f); }
+void TapSound() {
+    SoundController::Ins()->PlayOneShot(SoundType::SFX_Tapbutton, 1.0f);
+}
 
 void OpenSetting(const char* who) {
     Log::Infof(who, ": the settings popup is not in the game yet, nothing opens");
@@ -42,7 +46,9 @@ UIMiniGame* ListScreen() {
 }
 }  // namespace
 
-bool HasListScreen() { return ListScreen() != nullptr; }
+bool HasListScreen() {
+    return ListScreen() != nullptr;
+}
 
 bool ListScreenOpen() {
     UIMiniGame* list = ListScreen();

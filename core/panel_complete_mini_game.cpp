@@ -28,19 +28,32 @@ void HideCoreMenuCamera() {
 void SetActive(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
-IPanelBuildHome* BuildHome(const Ref<Component>& c) { return dynamic_cast<IPanelBuildHome*>(c.get()); }
+IPanelBuildHome* BuildHome(const Ref<Component>& c) {
+    return dynamic_cast<IPanelBuildHome*>(c.get());
+}
 }  // namespace
 
-int PanelCompleteMiniGame::stiker() const { return SaveStore::Load<int>(kStikerKey, 0); }
-void PanelCompleteMiniGame::SetStiker(int v) { SaveStore::Save<int>(kStikerKey, v); }
-bool PanelCompleteMiniGame::firstWin() const { return SaveStore::Load<bool>(kFirstWinKey, true); }
-void PanelCompleteMiniGame::SetFirstWin(bool v) { SaveStore::Save<bool>(kFirstWinKey, v); }
+int PanelCompleteMiniGame::stiker() const {
+    return SaveStore::Load<int>(kStikerKey, 0);
+}
+void PanelCompleteMiniGame::SetStiker(int v) {
+    SaveStore::Save<int>(kStikerKey, v);
+}
+bool PanelCompleteMiniGame::firstWin() const {
+    return SaveStore::Load<bool>(kFirstWinKey, true);
+}
+void PanelCompleteMiniGame::SetFirstWin(bool v) {
+    SaveStore::Save<bool>(kFirstWinKey, v);
+}
 
 void PanelCompleteMiniGame::Awake() {
     if (btnHome) btnHome->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnHome);
-    if (btnSetting) btnSetting->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnSetting);
-    if (btnSavePhoto) btnSavePhoto->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnSavePhoto);
-    if (btnPlayAgain) btnPlayAgain->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnPlayAgain);
+    if (btnSetting)
+        btnSetting->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnSetting);
+    if (btnSavePhoto)
+        btnSavePhoto->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnSavePhoto);
+    if (btnPlayAgain)
+        btnPlayAgain->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnPlayAgain);
     if (btnBuild) btnBuild->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnBuild);
     if (btnNext) btnNext->onClick.AddListener(this, &PanelCompleteMiniGame::OnClickedBtnNext);
 }
@@ -174,7 +187,8 @@ void PanelCompleteMiniGame::OnClickedBtnSetting() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnSavePhoto() {
-    if (!Permissions::Has(Permission::ExternalStorageWrite)) Permissions::Request(Permission::ExternalStorageWrite);
+    if (!Permissions::Has(Permission::ExternalStorageWrite))
+        Permissions::Request(Permission::ExternalStorageWrite);
     TapSound();
     CancelInvoke();
     SetActive(objSaveSuccessfull, false);

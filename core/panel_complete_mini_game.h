@@ -10,11 +10,12 @@
 #include "engine/ui/text.h"
 
 class PanelCompleteMiniGame : public engine::Component {
-public:
+  public:
     // The save action reports whether the picture reached the gallery.
     using SaveDone = std::function<void(bool saved)>;
 
-    engine::Ref<engine::ui::Button> btnHome, btnSetting, btnSavePhoto, btnPlayAgain, btnBuild, btnNext;
+    engine::Ref<engine::ui::Button> btnHome, btnSetting, btnSavePhoto, btnPlayAgain, btnBuild,
+        btnNext;
     engine::Ref<engine::GameObject> iconWarringBuild;
     engine::Ref<engine::ui::Text> txtPlayAgain;
     engine::Ref<engine::GameObject> objSaveSuccessfull;
@@ -62,7 +63,7 @@ public:
 
     static PanelCompleteMiniGame* Build(engine::Transform* parent);
 
-private:
+  private:
     engine::Routine ShowMrecLater();
     engine::Routine StikerLater();
     void PlayNextEntry();

@@ -23,54 +23,63 @@ PanelCompleteMiniGame* PanelCompleteMiniGame::Build(Transform* parent) {
     GameObject* icon = Node("IconStiker", ticketBar->transform(), {0, 0.5f}, {60, 0}, {110, 110});
     AddImage(icon, Color::White(), StarSprite(palette::kGold, 110));
     panel->transformIconStiker = icon->transform();
-    panel->txtStiker = Label("TxtStiker", ticketBar->transform(), {0, 0.5f}, {200, 0}, {170, 100}, "0", 64,
-                             Color::White());
-    panel->btnSetting = IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
+    panel->txtStiker = Label("TxtStiker", ticketBar->transform(), {0, 0.5f}, {200, 0}, {170, 100},
+                             "0", 64, Color::White());
+    panel->btnSetting =
+        IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
 
-    Label("Title", c, {0.5f, 1}, {0, -260}, {1000, 130}, "Level complete!", 88, palette::kGold);
+    Label("Title", c, {0.5f, 1}, {0, -232}, {1000, 90}, "Level complete!", 76, palette::kGold);
 
-    // The picture of the level.
-    GameObject* frame = Node("PhotoFrame", c, {0.5f, 0.5f}, {0, 170}, {476, 836});
-    AddImage(frame, Color::White(), RoundedSprite(Color::White(), 476, 836, 0.05f));
-    GameObject* photo = Node("PreviewPhoto", frame->transform(), {0.5f, 0.5f}, {0, 0}, {432, 768});
-    panel->previewPhoto = AddImage(photo, Color::White(), RoundedSprite(palette::kGrey, 432, 768, 0.02f));
+    // The picture of the level, with the buttons beside it: the middle of the lower half is the
+    // medium rectangle's, the bottom strip the banner's.
+    GameObject* frame = Node("PhotoFrame", c, {0.5f, 1}, {0, -575}, {336, 590});
+    AddImage(frame, Color::White(), RoundedSprite(Color::White(), 336, 590, 0.05f));
+    GameObject* photo = Node("PreviewPhoto", frame->transform(), {0.5f, 0.5f}, {0, 0}, {306, 544});
+    panel->previewPhoto =
+        AddImage(photo, Color::White(), RoundedSprite(palette::kGrey, 306, 544, 0.02f));
     panel->previewPhoto->SetPreserveAspect(true);
     panel->previewPhoto->SetRaycastTarget(false);
-    GameObject* saved = Node("ObjSaveSuccessfull", frame->transform(), {0.5f, 0}, {0, 90}, {300, 100}, false);
-    AddImage(saved, Color::White(), RoundedSprite(palette::kGreen, 300, 100, 0.5f));
-    AddText(Stretch("Label", saved->transform()), "saved", 52, Color::White());
+    GameObject* saved =
+        Node("ObjSaveSuccessfull", frame->transform(), {0.5f, 0}, {0, 80}, {280, 96}, false);
+    AddImage(saved, Color::White(), RoundedSprite(palette::kGreen, 280, 96, 0.5f));
+    AddText(Stretch("Label", saved->transform()), "saved", 50, Color::White());
     panel->objSaveSuccessfull = saved;
-    panel->btnSavePhoto =
-        IconButton("BtnSavePhoto", frame->transform(), {1, 0}, {10, 10}, 130, "\u2B07", palette::kBlue, 68);
 
     // The flying ticket starts over the picture.
-    GameObject* flyStart = Node("StikerStart", c, {0.5f, 0.5f}, {0, 170}, {10, 10});
-    GameObject* fly = Node("AnimStiker", flyStart->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110}, false);
+    GameObject* flyStart = Node("StikerStart", c, {0.5f, 1}, {0, -575}, {10, 10});
+    GameObject* fly =
+        Node("AnimStiker", flyStart->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110}, false);
     AddImage(fly, Color::White(), StarSprite(palette::kGold, 110))->SetRaycastTarget(false);
     panel->animStiker = fly;
 
-    panel->sprBtnNext = RoundedSprite(palette::kGreen, 620, 170, 0.35f, Color(1, 1, 1, 0.85f));
-    panel->sprBtnPlayAgain = RoundedSprite(palette::kBlue, 620, 170, 0.35f, Color(1, 1, 1, 0.85f));
+    panel->btnHome =
+        IconButton("BtnHome", c, {0, 1}, {180, -420}, 160, "\u2302", palette::kPurple, 84);
+    panel->btnSavePhoto =
+        IconButton("BtnSavePhoto", c, {0, 1}, {180, -660}, 160, "\u2B07", palette::kBlue, 76);
+    panel->btnBuild =
+        IconButton("BtnBuild", c, {1, 1}, {-180, -420}, 160, "\u2692", palette::kOrange, 80);
+    GameObject* warn =
+        Node("IconWarringBuild", panel->btnBuild->transform(), {1, 1}, {-20, -20}, {50, 50}, false);
+    AddImage(warn, Color::White(), CircleSprite(Color::Red(), 50, Color::White()));
+    panel->iconWarringBuild = warn;
+    panel->btnNext =
+        TextButton("BtnNext", c, {1, 1}, {-180, -800}, {250, 120}, kNext, palette::kGreen, 54);
+
+    panel->sprBtnNext = RoundedSprite(palette::kGreen, 560, 100, 0.45f, Color(1, 1, 1, 0.85f));
+    panel->sprBtnPlayAgain = RoundedSprite(palette::kBlue, 560, 100, 0.45f, Color(1, 1, 1, 0.85f));
     panel->tmpfBtnNext = BoldFont();
     panel->tmpfBtnPlayAgain = RegularFont();
     panel->btnPlayAgain =
-        TextButton("BtnPlayAgain", c, {0.5f, 0.5f}, {0, -420}, {620, 170}, kNext, palette::kGreen, 68);
+        TextButton("BtnPlayAgain", c, {0.5f, 1}, {0, -945}, {560, 100}, kNext, palette::kGreen, 58);
     panel->txtPlayAgain = ButtonLabel(panel->btnPlayAgain.get());
-    panel->btnNext = TextButton("BtnNext", c, {0.5f, 0.5f}, {0, -610}, {620, 150}, kNext, palette::kGreen, 60);
-
-    panel->btnHome = IconButton("BtnHome", c, {0.5f, 0}, {-330, 150}, 150, "\u2302", palette::kPurple, 80);
-    panel->btnBuild = IconButton("BtnBuild", c, {0.5f, 0}, {330, 150}, 150, "\u2692", palette::kOrange, 76);
-    GameObject* warn = Node("IconWarringBuild", panel->btnBuild->transform(), {1, 1}, {-20, -20}, {50, 50}, false);
-    AddImage(warn, Color::White(), CircleSprite(Color::Red(), 50, Color::White()));
-    panel->iconWarringBuild = warn;
 
     // The first-win tutorial: the screen dims and a hand points at home building.
     GameObject* tutBg = Stretch("ObjBgTut", c, false);
     AddImage(tutBg, Color(0, 0, 0, 0.45f))->SetRaycastTarget(false);
     panel->objBgTut = tutBg;
     panel->btnBuild->transform()->SetAsLastSibling();
-    GameObject* hand = Node("ObjHandTut", c, {0.5f, 0}, {330, 330}, {160, 160}, false);
-    AddText(hand, "\u261F", 140, Color::White());
+    GameObject* hand = Node("ObjHandTut", c, {1, 1}, {-180, -590}, {160, 160}, false);
+    AddText(hand, "\u261D", 140, Color::White());
     Bob(hand, 30);
     panel->objHandTut = hand;
     return panel;

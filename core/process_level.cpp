@@ -22,7 +22,9 @@ void ProcessLevel::SetProcess(int process) {
         if (dots[size_t(i)]) dots[size_t(i)]->SetActive(i <= std::min(process, last));
 }
 
-void ProcessLevel::DisAppear() { Fade(0); }
+void ProcessLevel::DisAppear() {
+    Fade(0);
+}
 
 void ProcessLevel::Fade(float to) {
     Ref<CanvasGroup> g = canvasGroup;

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 
 class ProcessLevel : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> dots;  // the lit dots, in order
     engine::Ref<engine::GameObject> oneStep, threeStep, objCurStep;
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -23,6 +23,6 @@ public:
     // Builds the dots under parent (a strip at the top of the screen).
     static ProcessLevel* Build(engine::Transform* parent);
 
-private:
+  private:
     void Fade(float to);
 };

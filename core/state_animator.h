@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 
 class StateAnimator : public engine::Component {
-public:
+  public:
     struct Clip {
         float length = 0.3f;
         bool closing = false;  // shrinks and fades out; otherwise pops in
@@ -27,7 +27,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     std::string current_;
     std::map<std::string, int> plays_;
 };

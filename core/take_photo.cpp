@@ -9,7 +9,9 @@
 
 using namespace engine;
 
-void TakePhoto::Start() { camOrigin = cameraPhoto; }
+void TakePhoto::Start() {
+    camOrigin = cameraPhoto;
+}
 
 void TakePhoto::SetCamPhotoNew(Camera* camNew) {
     cameraPhoto = camNew;
@@ -68,8 +70,8 @@ void TakePhoto::TakePhotoInGame() {
 std::string TakePhoto::NextFileName() const {
     DateTime now = Clock::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d-%02d-%02d", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second());
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d-%02d-%02d", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second());
     const std::string base = namePhoto + "-" + stamp;
     const std::filesystem::path album = Gallery::Root() / kAlbum;
     std::string name = base + ".png";

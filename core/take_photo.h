@@ -12,7 +12,7 @@
 class PanelCompleteMiniGame;
 
 class TakePhoto : public engine::Component {
-public:
+  public:
     std::string namePhoto;
     engine::Ref<PanelCompleteMiniGame> panelWinCameraGame;
     engine::Ref<engine::Camera> cameraPhoto;
@@ -32,7 +32,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     // Names handed out count as taken: a save still being written has no file yet.
     mutable std::set<std::string> issued_;
     void SavePicture(const engine::Texture2DPtr& picture, std::function<void(bool)> done);

@@ -14,7 +14,9 @@ void UIElementMiniGame::Awake() {
     if (btnSelf) btnSelf->onClick.AddListener(this, &UIElementMiniGame::OnClickedBtnSelf);
 }
 
-void UIElementMiniGame::OnEnable() { pressed_ = false; }
+void UIElementMiniGame::OnEnable() {
+    pressed_ = false;
+}
 
 void UIElementMiniGame::Start() {
     if (btnSelf) btnSelf->SetInteractable(true);
@@ -27,14 +29,16 @@ void UIElementMiniGame::ShowIcon() {
 
 void UIElementMiniGame::OnInit(const InfoLevel& infoLevel, const ILevel& data, bool isAtHome,
                                bool ignore) {
-    previewMiniGameUnlock = ui_kit::RoundedSprite(infoLevel.iconLevel, 200, 200, 0.25f, Color::White());
+    previewMiniGameUnlock =
+        ui_kit::RoundedSprite(infoLevel.iconLevel, 200, 200, 0.25f, Color::White());
     typeMiniGame = infoLevel.TypeMiniGame;
     isHaveModeVoice = infoLevel.IsHaveModeVoice;
     typeRareLevel = ignore ? ::TypeRareLevel::Normal : infoLevel.TypeRareLevel;
     Mode = data.Mode;
     IsAtHome = isAtHome;
     ignoreHotNew = ignore;
-    if (txtName) txtName->SetText(infoLevel.iconLabel.empty() ? infoLevel.nameLevel : infoLevel.iconLabel);
+    if (txtName)
+        txtName->SetText(infoLevel.iconLabel.empty() ? infoLevel.nameLevel : infoLevel.iconLabel);
     ShowIcon();
     if (newObj) newObj->SetActive(typeRareLevel == ::TypeRareLevel::New);
     if (HotObj) HotObj->SetActive(typeRareLevel == ::TypeRareLevel::Hot);
@@ -49,7 +53,9 @@ void UIElementMiniGame::OnClickedBtnSelf() {
     panel_actions::TapSound();
     gc->isOutingGame = false;
     if (isHaveModeVoice)
-        Log::Info("UIElementMiniGame: the touch-or-voice choice is not in the game yet, touch play starts");
+        Log::Info(
+            "UIElementMiniGame: the touch-or-voice choice is not in the game yet, touch play "
+            "starts");
     StartLevel();
 }
 

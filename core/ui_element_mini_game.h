@@ -8,7 +8,7 @@
 #include "foundation/game_unit.h"
 
 class UIElementMiniGame : public GameUnit {
-public:
+  public:
     engine::SpritePtr previewMiniGameUnlock;
     ::TypeMiniGame typeMiniGame = ::TypeMiniGame::Lv1;
     engine::Ref<engine::ui::Button> btnSelf;
@@ -32,7 +32,7 @@ public:
     // The tile template (pool kind UIMiniGame).
     static engine::PrefabRef Template();
 
-private:
+  private:
     void StartLevel();
     void ShowIcon();
     bool pressed_ = false;  // a press already started the tile's level

@@ -25,9 +25,11 @@ PrefabRef UIElementMiniGame::Template() {
         tile->poolType = PoolType::UIMiniGame;
         auto* hit = AddImage(&root, Color::Clear());
         GameObject* pic = Node("ImageMinigame", root.transform(), {0.5f, 1}, {0, -110}, {200, 200});
-        tile->imageMinigame = AddImage(pic, Color::White(), RoundedSprite(palette::kGrey, 200, 200, 0.25f));
+        tile->imageMinigame =
+            AddImage(pic, Color::White(), RoundedSprite(palette::kGrey, 200, 200, 0.25f));
         tile->imageMinigame->SetRaycastTarget(false);
-        tile->txtName = Label("TxtName", root.transform(), {0.5f, 0}, {0, 36}, {220, 60}, "", 36, Color::White());
+        tile->txtName = Label("TxtName", root.transform(), {0.5f, 0}, {0, 36}, {220, 60}, "", 36,
+                              Color::White());
         tile->newObj = Badge(root.transform(), "New", "NEW", palette::kPink);
         tile->HotObj = Badge(root.transform(), "Hot", "HOT", palette::kOrange);
         auto* b = root.AddComponent<ui::Button>();
@@ -47,7 +49,8 @@ PrefabRef NativeAdTileTemplate() {
         root.AddComponent<GameUnit>();
         AddImage(&root, Color::White(), RoundedSprite(Color(1, 1, 1, 0.9f), 220, 280, 0.15f));
         Label("Ad", root.transform(), {0.5f, 0.5f}, {0, 30}, {200, 90}, "Ad", 64, palette::kGrey);
-        Label("Sponsored", root.transform(), {0.5f, 0}, {0, 50}, {210, 50}, "Sponsored", 32, palette::kGrey);
+        Label("Sponsored", root.transform(), {0.5f, 0}, {0, 50}, {210, 50}, "Sponsored", 32,
+              palette::kGrey);
     });
     return prefab;
 }

@@ -66,8 +66,12 @@ ui::Image* AddImage(GameObject* g, Color c, SpritePtr sprite) {
     return img;
 }
 
-FontPtr BoldFont() { return Font::Load("DejaVuSans-Bold"); }
-FontPtr RegularFont() { return Font::Load("DejaVuSans"); }
+FontPtr BoldFont() {
+    return Font::Load("DejaVuSans-Bold");
+}
+FontPtr RegularFont() {
+    return Font::Load("DejaVuSans");
+}
 
 ui::Text* AddText(GameObject* g, const std::string& text, float size, Color c, TextAnchor align,
                   bool bold) {
@@ -91,8 +95,9 @@ ui::Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 po
 ui::Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
                        const std::string& label, Color fill, float fontSize) {
     GameObject* g = Node(name, parent, anchor, pos, size);
-    auto* img = AddImage(g, Color::White(),
-                         RoundedSprite(fill, int(size.x), int(size.y), 0.35f, Color(1, 1, 1, 0.85f)));
+    auto* img =
+        AddImage(g, Color::White(),
+                 RoundedSprite(fill, int(size.x), int(size.y), 0.35f, Color(1, 1, 1, 0.85f)));
     auto* b = g->AddComponent<ui::Button>();
     b->SetTargetGraphic(img);
     GameObject* l = Stretch("Label", g->transform());
@@ -100,10 +105,11 @@ ui::Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, 
     return b;
 }
 
-ui::Button* IconButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, float diameter,
-                       const std::string& glyph, Color fill, float fontSize) {
+ui::Button* IconButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos,
+                       float diameter, const std::string& glyph, Color fill, float fontSize) {
     GameObject* g = Node(name, parent, anchor, pos, {diameter, diameter});
-    auto* img = AddImage(g, Color::White(), CircleSprite(fill, int(diameter), Color(1, 1, 1, 0.9f)));
+    auto* img =
+        AddImage(g, Color::White(), CircleSprite(fill, int(diameter), Color(1, 1, 1, 0.9f)));
     auto* b = g->AddComponent<ui::Button>();
     b->SetTargetGraphic(img);
     GameObject* l = Stretch("Label", g->transform());
@@ -111,7 +117,9 @@ ui::Button* IconButton(const std::string& name, Transform* parent, Vec2 anchor, 
     return b;
 }
 
-ui::Text* ButtonLabel(ui::Button* b) { return b ? b->GetComponentInChildren<ui::Text>(true) : nullptr; }
+ui::Text* ButtonLabel(ui::Button* b) {
+    return b ? b->GetComponentInChildren<ui::Text>(true) : nullptr;
+}
 
 GameObject* Dimmer(Transform* parent, Color c) {
     GameObject* g = Stretch("Dim", parent);
@@ -122,9 +130,10 @@ GameObject* Dimmer(Transform* parent, Color c) {
 void Bob(GameObject* g, float dy) {
     Ref<RectTransform> rt(UiObject::Rect(g));
     const Vec2 base = rt->anchoredPosition();
-    LeanTween::value(g, 0.0f, dy, 0.5f, [rt, base](float v) {
-        if (rt) rt->SetAnchoredPosition({base.x, base.y + v});
-    })
+    LeanTween::value(g, 0.0f, dy, 0.5f,
+                     [rt, base](float v) {
+                         if (rt) rt->SetAnchoredPosition({base.x, base.y + v});
+                     })
         .setLoopPingPong(-1)
         .setEase(LeanTweenType::easeInOutSine);
 }

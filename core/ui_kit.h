@@ -36,25 +36,30 @@ engine::GameObject* Stretch(const std::string& name, engine::Transform* parent, 
 
 engine::SpritePtr RoundedSprite(engine::Color fill, int w, int h, float radius = 0.3f,
                                 engine::Color outline = engine::Color::Clear());
-engine::SpritePtr CircleSprite(engine::Color fill, int d, engine::Color outline = engine::Color::Clear());
+engine::SpritePtr CircleSprite(engine::Color fill, int d,
+                               engine::Color outline = engine::Color::Clear());
 engine::SpritePtr StarSprite(engine::Color fill, int d);
 
-engine::ui::Image* AddImage(engine::GameObject* g, engine::Color c, engine::SpritePtr sprite = nullptr);
+engine::ui::Image* AddImage(engine::GameObject* g, engine::Color c,
+                            engine::SpritePtr sprite = nullptr);
 // A text filling `g` (bold DejaVu unless told otherwise).
-engine::ui::Text* AddText(engine::GameObject* g, const std::string& text, float size, engine::Color c,
-                          engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = true);
+engine::ui::Text* AddText(engine::GameObject* g, const std::string& text, float size,
+                          engine::Color c,
+                          engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                          bool bold = true);
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                        engine::Vec2 pos, engine::Vec2 size, const std::string& text, float fontSize,
-                        engine::Color c, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+                        engine::Vec2 pos, engine::Vec2 size, const std::string& text,
+                        float fontSize, engine::Color c,
+                        engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 
 // A rounded button with a centred label; the label is the button object's first Text child.
-engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                               engine::Vec2 pos, engine::Vec2 size, const std::string& label,
-                               engine::Color fill, float fontSize = 56);
+engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent,
+                               engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
+                               const std::string& label, engine::Color fill, float fontSize = 56);
 // A round icon button with a glyph.
-engine::ui::Button* IconButton(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
-                               engine::Vec2 pos, float diameter, const std::string& glyph,
-                               engine::Color fill, float fontSize = 64);
+engine::ui::Button* IconButton(const std::string& name, engine::Transform* parent,
+                               engine::Vec2 anchor, engine::Vec2 pos, float diameter,
+                               const std::string& glyph, engine::Color fill, float fontSize = 64);
 engine::ui::Text* ButtonLabel(engine::ui::Button* b);
 
 // A full-screen dimmer that also stops taps reaching what lies under it.

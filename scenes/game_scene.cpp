@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include <memory>
+#include <set>
 
 #include "app/sound_controller.h"
 #include "core/core_game.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
-#include "scenes/practice_level.h"
 #include "services/ads_manager.h"
 #include "services/native_full_controller.h"
 #include "services/services_object.h"
@@ -25,19 +25,21 @@ GameObject* Child(GameObject* parent, const char* name, bool active = true) {
 }
 
 // The services object lives across scene loads; a reload of "Game" finds it already there.
-GameObject* StartServices() {
+GameObject* StartServices(bool& created) {
+    created = false;
     if (AdsManager* ads = AdsManager::Instance()) return ads->gameObject();
     PrefabRef prefab = Resources::Load(services::kServicesResource);
     if (!prefab) return nullptr;
     GameObject* services = Instantiate(prefab);
     DontDestroyOnLoad(services);
+    created = true;
     return services;
 }
 
 // Until the ads start-up with its consent step is in the game, the scene starts the ad SDK on
 // its first frame.
 class AdsKick : public Component {
-public:
+  public:
     Ref<AdsManager> ads;
     void Start() override {
         if (ads) ads->Init();
@@ -47,16 +49,20 @@ public:
 // The native-ad panel that follows an interstitial holds game time still until it is closed;
 // until native ads draw it themselves, it is a dimmed card with a close button.
 void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
-    NativeFullController* native = services ? services->GetComponent<NativeFullController>() : nullptr;
+    NativeFullController* native =
+        services ? services->GetComponent<NativeFullController>() : nullptr;
     if (!native) return;
     using namespace ui_kit;
     GameObject* root = Stretch("NativeFull", canvas->transform(), false);
     Dimmer(root->transform(), Color(0, 0, 0, 0.85f));
     GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 1100});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 860, 1100, 0.08f));
-    Label("Sponsored", card->transform(), {0.5f, 1}, {0, -90}, {800, 80}, "Sponsored", 48, palette::kGrey);
-    Label("Headline", card->transform(), {0.5f, 0.5f}, {0, 60}, {800, 120}, "Test native ad", 70, palette::kInk);
-    ui::Button* close = IconButton("BtnClose", card->transform(), {1, 1}, {-70, -70}, 110, "\u2715", palette::kGrey);
+    Label("Sponsored", card->transform(), {0.5f, 1}, {0, -90}, {800, 80}, "Sponsored", 48,
+          palette::kGrey);
+    Label("Headline", card->transform(), {0.5f, 0.5f}, {0, 60}, {800, 120}, "Test native ad", 70,
+          palette::kInk);
+    ui::Button* close = IconButton("BtnClose", card->transform(), {1, 1}, {-70, -70}, 110, "\u2715",
+                                   palette::kGrey);
     Ref<NativeFullController> ref(native);
     close->onClick.AddListener([ref] {
         if (ref) ref->HideNativeFull();
@@ -64,14 +70,32 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
     native->_nativeFull = root;
 }
 
+// Until the loading screen is in the game, the home screen comes the way it would bring it: once
+// the game scene has started, 0.1 s later (so the home music follows the scene's own first frame).
+class ShowHomeWhenLoaded : public Component {
+  public:
+    Ref<HomePanel> home;
+    void Start() override { StartCoroutine(Wait()); }
+
+  private:
+    Routine Wait() {
+        co_await WaitUntil([] { return GlobalConfig::Ins()->isLoadedGame; });
+        co_await WaitForSeconds(0.1f);
+        if (home) home->gameObject()->SetActive(true);
+    }
+};
+
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
-    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"), Color::Hex("#34C47C"),
-                                         Color::Hex("#FF9F1C"), Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
+    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"),
+                                         Color::Hex("#34C47C"), Color::Hex("#FF9F1C"),
+                                         Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
+    std::set<TypeMiniGame> seen;
     for (size_t i = 0; i < templates.size(); ++i) {
-        LevelController* lc = templates[i] ? templates[i]->AssetComponent<LevelController>() : nullptr;
-        if (!lc) continue;
+        LevelController* lc =
+            templates[i] ? templates[i]->AssetComponent<LevelController>() : nullptr;
+        if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
         entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
@@ -84,7 +108,8 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    GameObject* services = StartServices();
+    bool servicesCreated = false;
+    GameObject* services = StartServices(servicesCreated);
     Camera* camera = BuildGameCamera();
     GameObject* canvas = BuildGameCanvas()->gameObject();
 
@@ -93,10 +118,6 @@ void BuildGameScene(Scene&) {
     Child(managers, "SoundController")->AddComponent<SoundController>();
 
     LadderTemplates ladder = GameLadder();
-    if (ladder.easy.empty() && ladder.normal.empty() && ladder.hard.empty()) {
-        Log::Warning("Game: no mini-game templates yet, the practice ladder stands in");
-        ladder.easy = PracticeLadder();
-    }
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
@@ -111,7 +132,11 @@ void BuildGameScene(Scene&) {
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
     MakeNativeFullPanel(canvas, services);
+    core.hub->homePanel->gameObject()->SetActive(false);
+    Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =
+        core.hub->homePanel;
     core.Activate();
-    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr)
+    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr;
+        ads && servicesCreated)
         Child(managers, "AdsKick")->AddComponent<AdsKick>()->ads = ads;
 }

@@ -81,6 +81,9 @@ void Transform::LookAt(Vec3 target) {
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p == parent_) return;
+    // A handler running while its hierarchy is torn down must not move an object out of it: the
+    // teardown frees every object it listed, and the new parent would keep a dangling child.
+    if (gameObject()->destroying_) return;
     for (Transform* a = p; a; a = a->parent_)
         if (a == this) return;  // would make a cycle
     Vec3 wp = position();

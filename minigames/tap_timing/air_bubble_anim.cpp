@@ -8,12 +8,15 @@
 using namespace engine;
 
 namespace {
-SpriteRenderer* SpriteOf(const Ref<Transform>& t) { return t ? t->GetComponent<SpriteRenderer>() : nullptr; }
+SpriteRenderer* SpriteOf(const Ref<Transform>& t) {
+    return t ? t->GetComponent<SpriteRenderer>() : nullptr;
+}
 
 // A fade of a missing sprite still completes, so the chain goes on.
 Tween FadeIn(const Ref<Transform>& t, float duration) {
     if (SpriteRenderer* s = SpriteOf(t)) return DOFade(s, 1.0f, duration);
-    return DOTween::DelayedCall(duration, [] {}, false);
+    return DOTween::DelayedCall(
+        duration, [] {}, false);
 }
 }  // namespace
 
@@ -29,7 +32,9 @@ void AirBubbleAnim::Eruptions(std::function<void()> callBack) {
                 if (callBack) callBack();
             };
             if (Transform* top = self->airBubble1.get())
-                DOScale(top, Vec3{1, 1, 1}, self->duringTime1).SetEase(self->easeCurve1).OnComplete(done);
+                DOScale(top, Vec3{1, 1, 1}, self->duringTime1)
+                    .SetEase(self->easeCurve1)
+                    .OnComplete(done);
             else
                 done();
         });

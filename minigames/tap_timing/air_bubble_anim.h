@@ -6,7 +6,7 @@
 #include "engine/tween/ease.h"
 
 class AirBubbleAnim : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> airBubble;   // the rising foam (sprite)
     engine::Ref<engine::Transform> airBubble1;  // the foam burst on top (sprite)
     engine::Ease easeCurve = engine::Ease::Linear;

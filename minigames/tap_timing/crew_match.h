@@ -4,7 +4,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class CrewMatch : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> target;      // where a winning drop ends
     engine::Ref<engine::Transform> targetFail;  // where a missed drop ends
     engine::Ref<engine::SpriteRenderer> teath;  // may be empty

@@ -7,7 +7,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class CutMeat62 : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::GameObject> animator;  // the cut animation
     float timeWaitAnimCut = 0.4f;
     std::vector<engine::Ref<engine::Rigidbody2D>> meatDrop;
@@ -19,6 +19,6 @@ public:
     void CheckWinLose() override;
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     void MeatDrop();
 };

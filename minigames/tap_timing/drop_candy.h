@@ -5,7 +5,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class DropCandy : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Transform> targetFail;  // kept for the template; a miss falls freely
     engine::Ref<engine::Transform> handOut;     // the hand holding the candy
@@ -18,6 +18,6 @@ public:
     void CheckWinLose() override;
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     engine::Routine LoseAfterFall();
 };

@@ -5,7 +5,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class GetInterative : public engine::Component {
-public:
+  public:
     engine::Ref<::MoveLoop> moveLoop;
     bool isMarch = false;
     std::function<void()> callAction;  // a "Match" contact after a won tap

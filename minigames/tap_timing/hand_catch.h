@@ -3,7 +3,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class HandCatch : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::GameObject> handCatch;  // the closed hand
     engine::Ref<engine::GameObject> hand;       // the open hand
     engine::Ref<engine::Transform> posMoveTarget;

@@ -21,7 +21,8 @@ void HelpTheBoy::MoveTarget(bool targetType, float speed, bool) {
         .OnComplete([self, targetType] {
             if (!self) return;
             if (Animator* a = self->axeAnim.get()) a->SetEnabled(false);
-            if (SpriteRenderer* icon = self->iconAxe.get()) DOFade(icon, 0, 0.3f).SetEase(Ease::InCirc);
+            if (SpriteRenderer* icon = self->iconAxe.get())
+                DOFade(icon, 0, 0.3f).SetEase(Ease::InCirc);
             self->StartCoroutine(self->DropRoutine(targetType));
         });
 }
@@ -39,14 +40,16 @@ Routine HelpTheBoy::DropRoutine(bool won) {
         if (m) m->SetPosition({m->position().x, y, 0});
     if (Transform* m = maskDrop.get())
         if (Transform* p = m->parent())
-            if (auto* body = p->GetComponent<Rigidbody2D>()) body->SetBodyType(RigidbodyType2D::Dynamic);
+            if (auto* body = p->GetComponent<Rigidbody2D>())
+                body->SetBodyType(RigidbodyType2D::Dynamic);
     co_await WaitForSeconds(timeDrop);
     Transform* boy = theBoy.get();
     if (!boy) {
         Arrived(won);
         co_return;
     }
-    if (auto* skel = boy->GetComponent<SkeletonAnimation>()) skel->AnimationState().SetAnimation(0, kRunAnimation, true);
+    if (auto* skel = boy->GetComponent<SkeletonAnimation>())
+        skel->AnimationState().SetAnimation(0, kRunAnimation, true);
     SoundController::Ins()->PlayOneShot(SoundType::SFX_BoyRun, 1.0f);
     Transform* stop = won ? posToilet.get() : posFailPassSoid.get();
     float x = stop ? stop->position().x : boy->position().x;
@@ -65,6 +68,8 @@ void HelpTheBoy::Arrived(bool won) {
     } else {
         GameLose(1.3f);
     }
+    // The run stops. The figure stand-in draws itself, so it is frozen rather than switched off,
+    // which would also hide the boy who stopped short.
     if (theBoy)
-        if (auto* skel = theBoy->GetComponent<SkeletonAnimation>()) skel->SetEnabled(false);
+        if (auto* skel = theBoy->GetComponent<SkeletonAnimation>()) skel->SetTimeScale(0);
 }

@@ -7,7 +7,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class HelpTheBoy : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> maskStand;
     engine::Ref<engine::Transform> maskDrop;
     engine::Ref<engine::Transform> posMoveTarget;
@@ -25,7 +25,7 @@ public:
 
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     engine::Routine SoundRoutine();
     engine::Routine DropRoutine(bool won);
     void Arrived(bool won);

@@ -33,7 +33,8 @@ SpritePtr AxeSprite() {
             // The head widens towards its edge.
             float t = float(x - 92) / 46.0f;
             float half = 18 + 16 * t;
-            if (std::abs(float(y) - 40) <= half) return x > 130 ? Color::Hex("#E9ECEF") : Color::Hex("#8D99AE");
+            if (std::abs(float(y) - 40) <= half)
+                return x > 130 ? Color::Hex("#E9ECEF") : Color::Hex("#8D99AE");
         }
         if (x >= 4 && x <= 100 && y >= 33 && y <= 47) return Color::Hex("#8B5A2B");
         return Color::Clear();
@@ -60,8 +61,10 @@ SkeletonAnimation* Boy(Transform* t) {
 }
 
 Paint Plank() {
-    return Paint{.size = {kPlankW, kPlankTop - kPlankBottom}, .fill = Color::Hex("#BC8A5F"),
-                 .outline = Color::Hex("#7F5539"), .outlineWidth = 0.04f};
+    return Paint{.size = {kPlankW, kPlankTop - kPlankBottom},
+                 .fill = Color::Hex("#BC8A5F"),
+                 .outline = Color::Hex("#7F5539"),
+                 .outlineWidth = 0.04f};
 }
 
 SpriteMask* Mask(const std::string& name, Transform* parent, float y, bool above, int order) {
@@ -78,8 +81,9 @@ SpriteMask* Mask(const std::string& name, Transform* parent, float y, bool above
 
 PrefabRef HelpTheBoyTemplate() {
     return MakePrefab("HelpTheBoy", [](GameObject& root) {
-        LevelController* lc = SetUpLevel(root, TypeMiniGame::Lv7, {TypeDifficulty::Level1, TypePos::Left, 1.3f},
-                                          Color::Hex("#D8F3DC"), "Help him reach the toilet!");
+        LevelController* lc =
+            SetUpLevel(root, TypeMiniGame::Lv7, {TypeDifficulty::Level1, TypePos::Left, 1.3f},
+                       Color::Hex("#D8F3DC"), "Help him reach the toilet!");
         Transform* r = root.transform();
         const Color earth = Color::Hex("#9C6644");
         // Ground on both sides of the pit, and the pit floor.
@@ -92,27 +96,31 @@ PrefabRef HelpTheBoyTemplate() {
                              Paint{.size = {rightW, 3.6f}, .fill = earth}, kProps + 5);
         groundR->gameObject()->AddComponent<BoxCollider2D>()->SetSize({rightW, 3.6f});
         Draw("Pit", r, {kPitX, (kGround + kPitFloor) / 2, 0},
-             Paint{.size = {kPitW, kGround - kPitFloor}, .fill = Color::Hex("#3E2723")}, kProps - 5);
-        auto* floor = Draw("PitFloor", r, {kPitX, kPitFloor - 0.7f, 0}, Paint{.size = {kPitW, 1.4f}, .fill = earth},
-                           kProps + 5);
+             Paint{.size = {kPitW, kGround - kPitFloor}, .fill = Color::Hex("#3E2723")},
+             kProps - 5);
+        auto* floor = Draw("PitFloor", r, {kPitX, kPitFloor - 0.7f, 0},
+                           Paint{.size = {kPitW, 1.4f}, .fill = earth}, kProps + 5);
         floor->gameObject()->AddComponent<BoxCollider2D>()->SetSize({kPitW, 1.4f});
-        Draw("Grass", groundL->transform(), {0, 1.8f, 0}, Paint{.size = {leftW, 0.1f}, .fill = Color::Hex("#52B788")},
-             kProps + 6);
-        Draw("Grass", groundR->transform(), {0, 1.8f, 0}, Paint{.size = {rightW, 0.1f}, .fill = Color::Hex("#52B788")},
-             kProps + 6);
+        Draw("Grass", groundL->transform(), {0, 1.8f, 0},
+             Paint{.size = {leftW, 0.1f}, .fill = Color::Hex("#52B788")}, kProps + 6);
+        Draw("Grass", groundR->transform(), {0, 1.8f, 0},
+             Paint{.size = {rightW, 0.1f}, .fill = Color::Hex("#52B788")}, kProps + 6);
         // The beam the plank hangs from.
-        Draw("Beam", r, {kPitX + 1.3f, kPlankTop + 0.1f, 0}, Paint{.size = {3.2f, 0.25f}, .fill = Color::Hex("#7F5539")},
-             kProps + 8);
-        Draw("Post", r, {2.5f, (kPlankTop + kGround) / 2, 0}, Paint{.size = {0.25f, kPlankTop - kGround}, .fill = Color::Hex("#7F5539")},
+        Draw("Beam", r, {kPitX + 1.3f, kPlankTop + 0.1f, 0},
+             Paint{.size = {3.2f, 0.25f}, .fill = Color::Hex("#7F5539")}, kProps + 8);
+        Draw("Post", r, {2.5f, (kPlankTop + kGround) / 2, 0},
+             Paint{.size = {0.25f, kPlankTop - kGround}, .fill = Color::Hex("#7F5539")},
              kProps + 1);
 
         // The plank, drawn twice: the hanging rest above the masks' line, the piece below it.
         Transform* stand = Node("PlankStand", r, {kPitX, 0, 0});
-        auto* plankStand = Draw("Plank", stand, {0, (kPlankTop + kPlankBottom) / 2, 0}, Plank(), kStandOrder);
+        auto* plankStand =
+            Draw("Plank", stand, {0, (kPlankTop + kPlankBottom) / 2, 0}, Plank(), kStandOrder);
         plankStand->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
         SpriteMask* maskStand = Mask("MaskStand", stand, kGround, true, kStandOrder);
         Transform* drop = Node("PlankDrop", r, {kPitX, 0, 0});
-        auto* plankDrop = Draw("Plank", drop, {0, (kPlankTop + kPlankBottom) / 2, 0}, Plank(), kDropOrder);
+        auto* plankDrop =
+            Draw("Plank", drop, {0, (kPlankTop + kPlankBottom) / 2, 0}, Plank(), kDropOrder);
         plankDrop->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
         SpriteMask* maskDrop = Mask("MaskDrop", drop, kGround, false, kDropOrder);
         auto* dropBody = drop->gameObject()->AddComponent<Rigidbody2D>();
@@ -127,28 +135,40 @@ PrefabRef HelpTheBoyTemplate() {
         for (int i = 0; i < 3; ++i)
             Draw("Dash", hint, {kPitX - 0.2f + 0.2f * float(i), kCutY, 0},
                  Paint{.size = {0.12f, 0.05f}, .fill = Color::Hex("#D00000")}, kHint);
-        Text("TapText", hint, {kPitX + 0.95f, kCutY, 0}, "CUT!", {1.0f, 0.45f}, Color::Hex("#D00000"), kHint, 0.32f);
+        Text("TapText", hint, {kPitX + 0.95f, kCutY, 0}, "CUT!", {1.0f, 0.45f},
+             Color::Hex("#D00000"), kHint, 0.32f);
 
         // The boy, the toilet, and the boy at ease on it.
         Transform* boy = Node("TheBoy", r, {-2.25f, kGround, 0});
         Boy(boy);
-        Text("Bubble", boy, {0.25f, 1.45f, 0}, "Hurry!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint, 0.26f);
+        Text("Bubble", boy, {0.25f, 1.45f, 0}, "Hurry!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint,
+             0.26f);
         Transform* toilet = Node("Toilet", r, {2.05f, kGround, 0});
-        Draw("Tank", toilet, {0.22f, 0.75f, 0}, Paint{.kind = ShapeKind::RoundedRectangle, .size = {0.35f, 0.6f},
-                                                      .fill = Color::White(), .outline = Color::Hex("#ADB5BD"),
-                                                      .outlineWidth = 0.03f},
+        Draw("Tank", toilet, {0.22f, 0.75f, 0},
+             Paint{.kind = ShapeKind::RoundedRectangle,
+                   .size = {0.35f, 0.6f},
+                   .fill = Color::White(),
+                   .outline = Color::Hex("#ADB5BD"),
+                   .outlineWidth = 0.03f},
              kProps + 2);
-        Draw("Bowl", toilet, {0, 0.3f, 0}, Paint{.kind = ShapeKind::RoundedRectangle, .size = {0.7f, 0.55f}, .fill = Color::White(),
-                                                 .outline = Color::Hex("#ADB5BD"), .outlineWidth = 0.03f, .cornerRadius = 0.45f},
+        Draw("Bowl", toilet, {0, 0.3f, 0},
+             Paint{.kind = ShapeKind::RoundedRectangle,
+                   .size = {0.7f, 0.55f},
+                   .fill = Color::White(),
+                   .outline = Color::Hex("#ADB5BD"),
+                   .outlineWidth = 0.03f,
+                   .cornerRadius = 0.45f},
              kProps + 3);
         Transform* sit = Node("TheBoySit", r, {2.0f, kGround + 0.3f, 0});
         auto* sitting = Boy(sit);
         sitting->size = {0.6f, 0.9f};
-        Text("Phew", sit, {-0.3f, 1.3f, 0}, "Phew!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint, 0.26f);
+        Text("Phew", sit, {-0.3f, 1.3f, 0}, "Phew!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint,
+             0.26f);
         sit->gameObject()->SetActive(false);
-        ParticleSystem* fx = Burst("EffAppear", r, {2.0f, kGround + 0.9f, 0},
-                                   Paint{.kind = ShapeKind::Star, .size = {0.22f, 0.22f}, .fill = Color::Hex("#FFD60A")}, 20,
-                                   kHint + 1);
+        ParticleSystem* fx = Burst(
+            "EffAppear", r, {2.0f, kGround + 0.9f, 0},
+            Paint{.kind = ShapeKind::Star, .size = {0.22f, 0.22f}, .fill = Color::Hex("#FFD60A")},
+            20, kHint + 1);
         Transform* toiletStop = Node("PosToilet", r, {2.0f, kGround, 0});
         Transform* shortStop = Node("PosFailPassSoid", r, {kPitX - kPitW / 2 - 0.35f, kGround, 0});
 
@@ -168,9 +188,16 @@ PrefabRef HelpTheBoyTemplate() {
         Transform* checkPoint = Node("ObjCheck", axe);
 
         auto* game = axe->gameObject()->AddComponent<HelpTheBoy>();
-        SetUpSweep(*game, lc, {.left = low, .right = high, .check = checkPoint, .target = check,
-                               .distanceMatch = 0.18f, .axis = TypeRangeCheck::CheckX, .speedLoop = 1.3f,
-                               .speedDrop = 0.35f, .hint = hint->gameObject()});
+        SetUpSweep(*game, lc,
+                   {.left = low,
+                    .right = high,
+                    .check = checkPoint,
+                    .target = check,
+                    .distanceMatch = 0.18f,
+                    .axis = TypeRangeCheck::CheckX,
+                    .speedLoop = 1.3f,
+                    .speedDrop = 0.35f,
+                    .hint = hint->gameObject()});
         game->maskStand = maskStand->transform();
         game->maskDrop = maskDrop->transform();
         game->posMoveTarget = hit;

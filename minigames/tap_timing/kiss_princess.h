@@ -5,7 +5,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class KissPrincess : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Transform> targetFail;  // kept for the template; a miss does not move
     engine::Ref<engine::GameObject> win;        // shown on a win
@@ -14,6 +14,6 @@ public:
     void Start() override;
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     void ShowKiss();
 };

@@ -34,7 +34,8 @@ Transform* Node(const std::string& name, Transform* parent, Vec3 local) {
     return g->transform();
 }
 
-SpriteRenderer* Draw(const std::string& name, Transform* parent, Vec3 local, const Paint& p, int order, float rotZ) {
+SpriteRenderer* Draw(const std::string& name, Transform* parent, Vec3 local, const Paint& p,
+                     int order, float rotZ) {
     Transform* t = Node(name, parent, local);
     if (rotZ != 0) t->SetLocalEulerAngles({0, 0, rotZ});
     auto* sr = t->gameObject()->AddComponent<SpriteRenderer>();
@@ -43,15 +44,22 @@ SpriteRenderer* Draw(const std::string& name, Transform* parent, Vec3 local, con
     return sr;
 }
 
-SpriteRenderer* Text(const std::string& name, Transform* parent, Vec3 local, const std::string& text, Vec2 box,
-                     Color color, int order, float size) {
+SpriteRenderer* Text(const std::string& name, Transform* parent, Vec3 local,
+                     const std::string& text, Vec2 box, Color color, int order, float size) {
     return Draw(name, parent, local,
-                Paint{.size = box, .fill = Color::Clear(), .label = text, .labelColor = color, .labelSize = size}, order);
+                Paint{.size = box,
+                      .fill = Color::Clear(),
+                      .label = text,
+                      .labelColor = color,
+                      .labelSize = size},
+                order);
 }
 
-Transform* TapHint(Transform* parent, Vec3 local, Color color, float rotZ, const std::string& word) {
+Transform* TapHint(Transform* parent, Vec3 local, Color color, float rotZ,
+                   const std::string& word) {
     Transform* hint = Node("Hint", parent, local);
-    Draw("Arrow", hint, {0, 0, 0}, Paint{.kind = ShapeKind::Triangle, .size = {0.42f, 0.36f}, .fill = color}, kHint,
+    Draw("Arrow", hint, {0, 0, 0},
+         Paint{.kind = ShapeKind::Triangle, .size = {0.42f, 0.36f}, .fill = color}, kHint,
          180 + rotZ);
     // The word sits above the arrow, or below one that points up.
     Vec3 away{0, std::abs(rotZ) > 135 ? -0.5f : 0.5f, 0};
@@ -87,20 +95,45 @@ const Color kSkinLine = Color::Hex("#C98B5E");
 }  // namespace
 
 Paint PinchHand() {
-    return Paint{.kind = ShapeKind::Polygon, .size = {0.8f, 0.8f}, .fill = kSkin, .outline = kSkinLine,
+    return Paint{.kind = ShapeKind::Polygon,
+                 .size = {0.8f, 0.8f},
+                 .fill = kSkin,
+                 .outline = kSkinLine,
                  .outlineWidth = 0.03f,
-                 .vertices = {{0.25f, 1}, {0.75f, 1}, {0.86f, 0.68f}, {0.8f, 0.34f}, {0.56f, 0.03f}, {0.6f, 0.26f},
-                              {0.5f, 0.42f}, {0.4f, 0.26f}, {0.44f, 0.03f}, {0.2f, 0.34f}, {0.14f, 0.68f}}};
+                 .vertices = {{0.25f, 1},
+                              {0.75f, 1},
+                              {0.86f, 0.68f},
+                              {0.8f, 0.34f},
+                              {0.56f, 0.03f},
+                              {0.6f, 0.26f},
+                              {0.5f, 0.42f},
+                              {0.4f, 0.26f},
+                              {0.44f, 0.03f},
+                              {0.2f, 0.34f},
+                              {0.14f, 0.68f}}};
 }
 
 Paint OpenHand() {
-    return Paint{.kind = ShapeKind::Polygon, .size = {0.8f, 0.8f}, .fill = kSkin, .outline = kSkinLine,
+    return Paint{.kind = ShapeKind::Polygon,
+                 .size = {0.8f, 0.8f},
+                 .fill = kSkin,
+                 .outline = kSkinLine,
                  .outlineWidth = 0.03f,
-                 .vertices = {{0.25f, 1}, {0.75f, 1}, {0.86f, 0.68f}, {1, 0.3f}, {0.93f, 0.08f}, {0.74f, 0.38f},
-                              {0.5f, 0.46f}, {0.26f, 0.38f}, {0.07f, 0.08f}, {0, 0.3f}, {0.14f, 0.68f}}};
+                 .vertices = {{0.25f, 1},
+                              {0.75f, 1},
+                              {0.86f, 0.68f},
+                              {1, 0.3f},
+                              {0.93f, 0.08f},
+                              {0.74f, 0.38f},
+                              {0.5f, 0.46f},
+                              {0.26f, 0.38f},
+                              {0.07f, 0.08f},
+                              {0, 0.3f},
+                              {0.14f, 0.68f}}};
 }
 
-ParticleSystem* Burst(const std::string& name, Transform* parent, Vec3 local, const Paint& p, int count, int order) {
+ParticleSystem* Burst(const std::string& name, Transform* parent, Vec3 local, const Paint& p,
+                      int count, int order) {
     Transform* t = Node(name, parent, local);
     auto* ps = t->gameObject()->AddComponent<ParticleSystem>();
     ps->SetSprite(MakeSprite(p));
@@ -119,16 +152,18 @@ ParticleSystem* Burst(const std::string& name, Transform* parent, Vec3 local, co
     return ps;
 }
 
-LevelController* SetUpLevel(GameObject& root, TypeMiniGame type, AttributeDifficultyLevel step, Color sky,
-                            const std::string& title, Color titleColor) {
+LevelController* SetUpLevel(GameObject& root, TypeMiniGame type, AttributeDifficultyLevel step,
+                            Color sky, const std::string& title, Color titleColor) {
     auto* lc = root.AddComponent<LevelController>();
     lc->typeMiniGame = type;
     lc->difficultyLevel = {step};
     Transform* t = root.transform();
-    Draw("Backdrop", t, {0, 0, 0}, Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, .fill = sky}, kBackdrop);
+    Draw("Backdrop", t, {0, 0, 0},
+         Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, .fill = sky}, kBackdrop);
     Text("Title", t, {0, kTitleY, 0}, title, {5.4f, 0.5f}, titleColor, kTitle, 0.36f);
     SpriteRenderer* curtain =
-        Draw("Curtain", t, {0, 0, 0}, Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}}, kCurtain);
+        Draw("Curtain", t, {0, 0, 0}, Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}},
+             kCurtain);
     lc->spriteAnimBG = curtain;
     return lc;
 }

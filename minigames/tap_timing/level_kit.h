@@ -19,7 +19,15 @@ constexpr float kHalfHeight = 5.0f;
 constexpr float kPixelsPerUnit = 160;
 
 // Sorting orders used by every template.
-enum Layer { kBackdrop = -100, kScenery = 0, kProps = 10, kMover = 30, kHint = 60, kTitle = 80, kCurtain = 300 };
+enum Layer {
+    kBackdrop = -100,
+    kScenery = 0,
+    kProps = 10,
+    kMover = 30,
+    kHint = 60,
+    kTitle = 80,
+    kCurtain = 300
+};
 
 // A shape in world units; labels are centred, sizes are world units.
 struct Paint {
@@ -41,17 +49,18 @@ struct Paint {
 
 engine::SpritePtr MakeSprite(const Paint& p);
 // An empty object (a mark or a group) at a local position.
-engine::Transform* Node(const std::string& name, engine::Transform* parent, engine::Vec3 local = {});
+engine::Transform* Node(const std::string& name, engine::Transform* parent,
+                        engine::Vec3 local = {});
 // A sprite object at a local position, turned by rotZ degrees.
 engine::SpriteRenderer* Draw(const std::string& name, engine::Transform* parent, engine::Vec3 local,
                              const Paint& p, int order, float rotZ = 0);
 // Text only, on a transparent box; size 0 fits the box.
 engine::SpriteRenderer* Text(const std::string& name, engine::Transform* parent, engine::Vec3 local,
-                             const std::string& text, engine::Vec2 box, engine::Color color, int order,
-                             float size = 0);
+                             const std::string& text, engine::Vec2 box, engine::Color color,
+                             int order, float size = 0);
 // The "TAP!" hint: an arrow pointing at the target (rotZ turns it from pointing down) and the word.
-engine::Transform* TapHint(engine::Transform* parent, engine::Vec3 local, engine::Color color, float rotZ = 0,
-                           const std::string& word = "TAP!");
+engine::Transform* TapHint(engine::Transform* parent, engine::Vec3 local, engine::Color color,
+                           float rotZ = 0, const std::string& word = "TAP!");
 // A heart outline (for vertices), a crescent smile, a half disc with its flat side up.
 std::vector<engine::Vec2> HeartOutline();
 std::vector<engine::Vec2> GrinOutline();
@@ -61,15 +70,16 @@ Paint PinchHand();
 Paint OpenHand();
 
 // A one-off burst of small shapes that plays when asked.
-engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, engine::Vec3 local, const Paint& p,
-                              int count, int order);
+engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent,
+                              engine::Vec3 local, const Paint& p, int count, int order);
 
 // The level root: controller with its one step, a full-screen backdrop, the title and the curtain.
 // The title sits under the in-level menu; the play area stays below kPlayTop.
 constexpr float kTitleY = 2.72f;
 constexpr float kPlayTop = 2.4f;
-LevelController* SetUpLevel(engine::GameObject& root, TypeMiniGame type, AttributeDifficultyLevel step,
-                            engine::Color sky, const std::string& title,
+LevelController* SetUpLevel(engine::GameObject& root, TypeMiniGame type,
+                            AttributeDifficultyLevel step, engine::Color sky,
+                            const std::string& title,
                             engine::Color titleColor = engine::Color::Hex("#2B2D42"));
 
 // The common wiring of a sweep: root, marks, radius, snap axis and times.

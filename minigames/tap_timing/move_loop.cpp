@@ -21,11 +21,13 @@ AttributeDifficultyLevel MoveLoop::CurrentStep() const {
     LevelManager* lm = hub ? hub->levelManager.get() : nullptr;
     int index = lm ? lm->typeDifficultyCur : 0;
     const ::LevelController* lc = levelController.get();
-    if (lc && index >= 0 && index < int(lc->difficultyLevel.size())) return lc->difficultyLevel[size_t(index)];
+    if (lc && index >= 0 && index < int(lc->difficultyLevel.size()))
+        return lc->difficultyLevel[size_t(index)];
     // A template without that step must not crash the level: sweep from the left at its own speed.
     if (!stepWarned_)
-        Log::Errorf("MoveLoop ", gameObject()->name, ": no step ", index, " in the level's step list; ",
-                    "sweeping from the left at ", speedLoopVertical, " s");
+        Log::Errorf("MoveLoop ", gameObject()->name, ": no step ", index,
+                    " in the level's step list; ", "sweeping from the left at ", speedLoopVertical,
+                    " s");
     stepWarned_ = true;
     return AttributeDifficultyLevel{TypeDifficulty::Level1, TypePos::Left, speedLoopVertical};
 }
@@ -55,17 +57,25 @@ void MoveLoop::SetMoveAndAttribute() {
 void MoveLoop::SetPosObjs() {
     if (!targetObje) return;
     TypePos pos = CurrentStep().typePos;
-    Transform* mark = pos == TypePos::Left ? PosLvlLeft.get() : pos == TypePos::Right ? PosLvRight.get() : nullptr;
+    Transform* mark = pos == TypePos::Left    ? PosLvlLeft.get()
+                      : pos == TypePos::Right ? PosLvRight.get()
+                                              : nullptr;
     if (!mark) return;
     Vec3 p = targetObje->position();
     targetObje->SetPosition({mark->position().x, p.y, 0});
 }
 
-void MoveLoop::InitAttribute() { speedLoopVertical = CurrentStep().Speed; }
+void MoveLoop::InitAttribute() {
+    speedLoopVertical = CurrentStep().Speed;
+}
 
-void MoveLoop::MoveLeftLoop() { Leg(boundaryLeft.get(), false); }
+void MoveLoop::MoveLeftLoop() {
+    Leg(boundaryLeft.get(), false);
+}
 
-void MoveLoop::MoveRightLoop() { Leg(boundaryRight.get(), true); }
+void MoveLoop::MoveRightLoop() {
+    Leg(boundaryRight.get(), true);
+}
 
 void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary) return;
@@ -92,7 +102,8 @@ bool MoveLoop::PointerOverInterface() {
     EventSystem* es = EventSystem::current();
     if (!es) return false;
     bool over = es->IsPointerOverGameObject();
-    if (Input::touchCount() > 0) over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
+    if (Input::touchCount() > 0)
+        over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
     return over;
 }
 
@@ -145,4 +156,6 @@ void MoveLoop::ShowLoseDirect(float delay) {
     Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
 }
 
-void MoveLoop::ShowWinDirect(float delay) { ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay); }
+void MoveLoop::ShowWinDirect(float delay) {
+    ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
+}

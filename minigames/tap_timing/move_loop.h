@@ -8,7 +8,7 @@
 enum class TypeRangeCheck { CheckX = 0, CheckY = 1 };
 
 class MoveLoop : public IGamePrepare {
-public:
+  public:
     float speedLoopVertical = 1;  // seconds of one full leg
     float speedDrop = 0.5f;       // seconds handed to MoveTarget after the tap
     engine::Ref<engine::Transform> boundaryLeft;
@@ -45,12 +45,12 @@ public:
     static float PlaneDistance(engine::Vec3 a, engine::Vec3 b);
     float CheckDistance() const;
 
-protected:
+  protected:
     // Ends the level as a loss without the sound reset of GameLose: the panel, then the tint.
     void ShowLoseDirect(float delay);
     void ShowWinDirect(float delay);
 
-private:
+  private:
     void Leg(engine::Transform* boundary, bool towardsRight);
     static bool PointerOverInterface();
     mutable bool stepWarned_ = false;

@@ -5,7 +5,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class PlantingRadishes : public MoveLoop {
-public:
+  public:
     engine::SpritePtr handDrop;  // the open hand
     engine::Ref<engine::SpriteRenderer> holeTree;
     engine::Ref<engine::Transform> treeGrow;
@@ -15,6 +15,6 @@ public:
 
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     engine::Routine Grow(float dropSeconds);
 };

@@ -1,8 +1,11 @@
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 void AddTapTimingTemplates(LadderTemplates& ladder) {
-    for (auto make : {CrewMatchTemplate, HandCatchTemplate, DropCandyTemplate, PlantingRadishesTemplate})
+    for (auto make :
+         {CrewMatchTemplate, HandCatchTemplate, DropCandyTemplate, PlantingRadishesTemplate})
         ladder.easy.push_back(make());
-    for (auto make : {ThrowWordTemplate, KissPrincessTemplate, TeddyBearTemplate}) ladder.normal.push_back(make());
-    for (auto make : {CutMeat62Template, HelpTheBoyTemplate}) ladder.hard.push_back(make());
+    for (auto make : {ThrowWordTemplate, KissPrincessTemplate, TeddyBearTemplate})
+        ladder.normal.push_back(make());
+    for (auto make : {CutMeat62Template, HelpTheBoyTemplate})
+        ladder.hard.push_back(make());
 }

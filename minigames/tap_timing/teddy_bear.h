@@ -5,7 +5,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class TeddyBear : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> targerTeddy;  // the depth the claw goes down to
     engine::Ref<engine::Transform> hook1;
     engine::Ref<engine::Transform> hook2;
@@ -18,7 +18,7 @@ public:
     void MoveRightLoop() override;
     void MoveTarget(bool targetType, float speed, bool gameDone) override;
 
-private:
+  private:
     void CloseClaw();
     void LiftBear();
 };

@@ -3,7 +3,7 @@
 #include "minigames/tap_timing/move_loop.h"
 
 class ThrowWord : public MoveLoop {
-public:
+  public:
     engine::Ref<engine::Transform> target;      // x of a throw that goes in
     engine::Ref<engine::Transform> targetFail;  // x of a throw that hits the wall
     engine::Ease easeDrop = engine::Ease::Linear;

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 class CoreRoad : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}});

@@ -19,7 +19,9 @@
 
 using namespace engine;
 
-void GameFixture::SetUp() { EngineTest::SetUp(); }
+void GameFixture::SetUp() {
+    EngineTest::SetUp();
+}
 
 void GameFixture::TearDown() {
     AdsManager::isShowInterWin = nullptr;
@@ -51,9 +53,12 @@ void GameFixture::BuildGame(std::vector<TemplateSpec> easy, std::vector<Template
     core = BuildCoreGame(canvas->transform(), camera.get());
     LevelManager* m = core.levelManager.get();
     int n = 0;
-    for (auto& s : easy) m->lvlDataEasy.push_back(MakeTemplate(s, "Easy" + std::to_string(n++)));
-    for (auto& s : normal) m->lvlDataNormal.push_back(MakeTemplate(s, "Normal" + std::to_string(n++)));
-    for (auto& s : hard) m->lvlDataHard.push_back(MakeTemplate(s, "Hard" + std::to_string(n++)));
+    for (auto& s : easy)
+        m->lvlDataEasy.push_back(MakeTemplate(s, "Easy" + std::to_string(n++)));
+    for (auto& s : normal)
+        m->lvlDataNormal.push_back(MakeTemplate(s, "Normal" + std::to_string(n++)));
+    for (auto& s : hard)
+        m->lvlDataHard.push_back(MakeTemplate(s, "Hard" + std::to_string(n++)));
     core.Activate();
     levelManager = m;
     hubRef = core.hub;
@@ -73,8 +78,12 @@ void GameFixture::SetNormalList(const std::vector<TypeMiniGame>& types) {
     GlobalConfig::Ins()->m_DataLevelNormal = list;
 }
 
-int GameFixture::LevelPlaying() const { return SaveStore::Load<int>(LevelManager::kLevelPlayingKey, 0); }
-void GameFixture::SetLevelPlaying(int v) { SaveStore::Save<int>(LevelManager::kLevelPlayingKey, v); }
+int GameFixture::LevelPlaying() const {
+    return SaveStore::Load<int>(LevelManager::kLevelPlayingKey, 0);
+}
+void GameFixture::SetLevelPlaying(int v) {
+    SaveStore::Save<int>(LevelManager::kLevelPlayingKey, v);
+}
 
 void GameFixture::PlayCore() {
     GlobalConfig* gc = GlobalConfig::Ins();
@@ -98,7 +107,8 @@ Vec2 GameFixture::ScreenCentre(Component* c) {
 
 void GameFixture::TapOn(Component* c) {
     ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name << " is not on screen";
+    ASSERT_TRUE(c->gameObject()->activeInHierarchy())
+        << c->gameObject()->name << " is not on screen";
     Tap(ScreenCentre(c));
 }
 
@@ -116,7 +126,8 @@ void GameFixture::StartAds() {
     };
     std::ofstream(dir_->path() / sdk::Settings::kFileName, std::ios::trunc) << settings.dump(2);
     sdk::Settings::Reload();
-    static const PrefabRef prefab = MakePrefab(services::kServicesResource, services::BuildServicesObject);
+    static const PrefabRef prefab =
+        MakePrefab(services::kServicesResource, services::BuildServicesObject);
     services = Instantiate(prefab);
     Frames(2);
     ads()->Init();
@@ -154,6 +165,7 @@ int GameFixture::Shot(const std::string& name) {
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < img.rgba.size() && colours.size() < 64; i += 4 * 7)
-        colours.insert(uint32_t(img.rgba[i]) | uint32_t(img.rgba[i + 1]) << 8 | uint32_t(img.rgba[i + 2]) << 16);
+        colours.insert(uint32_t(img.rgba[i]) | uint32_t(img.rgba[i + 1]) << 8 |
+                       uint32_t(img.rgba[i + 2]) << 16);
     return int(colours.size());
 }

@@ -22,7 +22,7 @@ struct TemplateSpec {
 };
 
 class GameFixture : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Builds the scene with `easy`, `normal` and `hard` groups of templates.
@@ -36,7 +36,9 @@ protected:
     ManagerGame* hub() const { return hubRef.get(); }
     LevelController* level() const { return lm()->lvlCurrObj.get(); }
     TestGame* game() const { return level() ? level()->GetComponent<TestGame>() : nullptr; }
-    bool Shown(engine::Component* panel) const { return panel && panel->gameObject()->activeInHierarchy(); }
+    bool Shown(engine::Component* panel) const {
+        return panel && panel->gameObject()->activeInHierarchy();
+    }
     MenuGame* menu() const { return lm()->menuGame.get(); }
     HomePanel* home() const { return hub()->homePanel.get(); }
     PanelCompleteMiniGame* complete() const { return hub()->panelWinCamera.get(); }

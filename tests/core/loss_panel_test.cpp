@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class CoreLossPanel : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
@@ -120,8 +120,8 @@ TEST_F(CoreLossPanel, KeepGoingInTheListRestartsThePickOrHandsItToTheLevel) {
     struct Case {
         const char* what;
         TypeMiniGame type;
-        bool registers;   // the level registers its own keep-going
-        bool restarts;    // a fresh instance of the same mini-game
+        bool registers;  // the level registers its own keep-going
+        bool restarts;   // a fresh instance of the same mini-game
     };
     for (Case c : {Case{"one step", TypeMiniGame::Lv5, false, true},
                    Case{"three steps, own action", TypeMiniGame::Lv9, true, false},
@@ -130,7 +130,8 @@ TEST_F(CoreLossPanel, KeepGoingInTheListRestartsThePickOrHandsItToTheLevel) {
         LoseIn(MODEGAME::SUBMODE, c.type);
         Ref<LevelController> lost(level());
         int special = 0;
-        lose()->callBackSkipLevelSpecial = c.registers ? std::function<void()>([&] { ++special; }) : nullptr;
+        lose()->callBackSkipLevelSpecial =
+            c.registers ? std::function<void()>([&] { ++special; }) : nullptr;
         int before = Events("click_keep_going");
         lose()->OnClickedBtnKeepGoing();
         Frames(2);

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 class CorePanelShots : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv7, TypeMiniGame::Lv9});
@@ -52,6 +52,14 @@ TEST_F(CorePanelShots, EveryPanelDrawsSomething) {
              Seconds(2.0f);
          },
          [this] { return (Component*)complete(); }},
+        {"listmenu",
+         [this] {
+             complete()->gameObject()->SetActive(false);
+             GlobalConfig::Ins()->SetGamePlay(MODEGAME::SUBMODE, TypeMiniGame::Lv5);
+             lm()->PlayMiniGameSelect(TypeMiniGame::Lv5);
+             Seconds(1.0f);
+         },
+         [this] { return (Component*)lm()->menuMiniGame.get(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

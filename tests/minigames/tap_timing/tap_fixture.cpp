@@ -16,11 +16,14 @@
 using namespace engine;
 
 void TapFixture::BuildWith(std::vector<PrefabRef> templates) {
+    if (built_) RestartEngine();
+    built_ = true;
     GlobalConfig::Ins();
     camera = BuildGameCamera();
     Canvas* canvas = BuildGameCanvas();
     core = BuildCoreGame(canvas->transform(), camera.get());
-    for (auto& t : templates) core.levelManager->lvlDataEasy.push_back(t);
+    for (auto& t : templates)
+        core.levelManager->lvlDataEasy.push_back(t);
     core.Activate();
     Frames(1);
 }
@@ -60,12 +63,14 @@ constexpr Vec2 kPlayPoint{540, 700};
 }
 
 void TapFixture::TapPlayArea() {
-    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty()) << "the play area is covered by the interface";
+    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty())
+        << "the play area is covered by the interface";
     Tap(kPlayPoint);
 }
 
 void TapFixture::TapPlayAreaDown() {
-    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty()) << "the play area is covered by the interface";
+    ASSERT_TRUE(EventSystem::current()->RaycastAll(kPlayPoint).empty())
+        << "the play area is covered by the interface";
     InputInjector::PointerDown(kPlayPoint);
     eng().Step();
     InputInjector::PointerUp(kPlayPoint);
@@ -80,7 +85,8 @@ Vec2 TapFixture::InterfacePoint() const {
 
 void TapFixture::TapInterface() {
     Vec2 p = InterfacePoint();
-    ASSERT_FALSE(EventSystem::current()->RaycastAll(p).empty()) << "no interface element under the menu button";
+    ASSERT_FALSE(EventSystem::current()->RaycastAll(p).empty())
+        << "no interface element under the menu button";
     Tap(p);
 }
 
@@ -121,9 +127,11 @@ int TapFixture::Shot(const std::string& name) {
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     };
     write(dir_->path() / (name + ".png"));
-    if (const char* keep = std::getenv("LADDER_SHOT_DIR")) write(std::filesystem::path(keep) / (name + ".png"));
+    if (const char* keep = std::getenv("LADDER_SHOT_DIR"))
+        write(std::filesystem::path(keep) / (name + ".png"));
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < img.rgba.size() && colours.size() < 256; i += 4 * 5)
-        colours.insert(uint32_t(img.rgba[i]) | uint32_t(img.rgba[i + 1]) << 8 | uint32_t(img.rgba[i + 2]) << 16);
+        colours.insert(uint32_t(img.rgba[i]) | uint32_t(img.rgba[i + 1]) << 8 |
+                       uint32_t(img.rgba[i + 2]) << 16);
     return int(colours.size());
 }

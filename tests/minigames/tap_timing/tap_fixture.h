@@ -11,8 +11,9 @@
 #include "support/harness.h"
 
 class TapFixture : public testing_support::EngineTest {
-protected:
-    // Builds the game with these templates on the ladder (all easy, in order) and shows home.
+  protected:
+    // Builds the game with these templates on the ladder (all easy, in order) and shows home; a
+    // second call starts over in a fresh engine, so cases in a loop never share a game.
     void BuildWith(std::vector<engine::PrefabRef> templates);
     // The core Play road for ladder index `index`: the level is created behind its curtain.
     void PlayLevel(int index = 0);
@@ -30,8 +31,9 @@ protected:
     bool LoseShown() const;
     bool AnyResultShown() const { return WinShown() || LoseShown(); }
 
-    // A finger tap in the middle of the play area (never over the interface), and one on a menu button.
-    // TapPlayAreaDown stops after the frame that saw the finger go down (it lifts on the next one).
+    // A finger tap in the middle of the play area (never over the interface), and one on a menu
+    // button. TapPlayAreaDown stops after the frame that saw the finger go down (it lifts on the
+    // next one).
     void TapPlayArea();
     void TapPlayAreaDown();
     void TapInterface();
@@ -52,4 +54,5 @@ protected:
 
     CoreGame core;
     engine::Ref<engine::Camera> camera;
+    bool built_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The nine drop-to-target games as test cases: their template and the delays of their endings.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,7 @@ struct TapGameCase {
 };
 
 const std::vector<TapGameCase>& TapGames();
+// Test names and messages show the game's name.
+inline void PrintTo(const TapGameCase& c, std::ostream* os) {
+    *os << c.name;
+}

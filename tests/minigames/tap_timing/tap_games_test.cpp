@@ -1,10 +1,10 @@
 // The nine drop-to-target games played headless: tap at the target, off it, on its exact edge,
 // over the interface, before the curtain, and let the time run out.
+#include "tap_games.h"
 #include "core/global_config.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/dotween.h"
 #include "tap_fixture.h"
-#include "tap_games.h"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ namespace {
 constexpr float kSlack = 0.12f;
 
 class TapTimingGame : public TapFixture, public ::testing::WithParamInterface<TapGameCase> {
-protected:
+  protected:
     void SetUp() override {
         TapFixture::SetUp();
         BuildWith({GetParam().make()});

@@ -1,0 +1,136 @@
+// The home screen: the tile row with its native-ad tiles, a tile starting its mini-game, the
+// event hint shown once, what opening the screen resets, and the buttons whose screens are
+// still to come.
+#include "engine/storage/save_store.h"
+#include "game_fixture.h"
+
+using namespace engine;
+
+namespace {
+class CoreHomeScreen : public GameFixture {
+  protected:
+    void Build(int entries) {
+        std::vector<TypeMiniGame> types;
+        std::vector<TemplateSpec> easy;
+        for (int i = 0; i < entries; ++i) {
+            types.push_back(TypeMiniGame(i));
+            easy.push_back({TypeMiniGame(i)});
+        }
+        SetNormalList(types);
+        BuildGame(easy);
+        Seconds(0.4f);
+    }
+    // The row as shown: T for a mini-game tile, A for a native-ad tile.
+    std::string Row() const {
+        std::string s;
+        for (Transform* c : home()->tfContain->children()) {
+            if (!c->gameObject()->activeSelf()) continue;
+            s += c->gameObject()->GetComponent<UIElementMiniGame>() ? 'T' : 'A';
+        }
+        return s;
+    }
+    void Reopen() {
+        home()->gameObject()->SetActive(false);
+        home()->gameObject()->SetActive(true);
+    }
+};
+}  // namespace
+
+TEST_F(CoreHomeScreen, NativeAdTilesFollowTheThirdSeventhAndEleventhTiles) {
+    struct Case {
+        int entries;
+        const char* row;
+    };
+    for (Case c : {Case{10, "TTTATTTTATTT"}, Case{11, "TTTATTTTATTTTA"}, Case{2, "TT"}}) {
+        SCOPED_TRACE(c.entries);
+        RestartEngine();
+        Build(c.entries);
+        EXPECT_EQ(Row(), c.row);
+        EXPECT_EQ(int(home()->miniGameList.size()), c.entries);
+        // Built anew on each opening, the same way, from the pool.
+        Reopen();
+        EXPECT_EQ(Row(), c.row);
+    }
+}
+
+TEST_F(CoreHomeScreen, ATileStartsItsMiniGameAsAHomePick) {
+    Build(4);
+    UIElementMiniGame* tile = home()->miniGameList[2].get();
+    ASSERT_EQ(tile->TypeMiniGame(), TypeMiniGame::Lv3);
+    EXPECT_TRUE(tile->IsAtHome);
+    TapOn(tile);
+    Frames(1);
+    GlobalConfig* gc = GlobalConfig::Ins();
+    EXPECT_FALSE(Shown(home()));
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv3);
+    EXPECT_EQ(gc->modeGame, MODEGAME::SUBMODE);
+    EXPECT_EQ(gc->TypeStart, TypeStart::ATHOME);
+    EXPECT_TRUE(gc->IsMiniGameHome);
+    EXPECT_TRUE(Shown(lm()->menuMiniGame.get()));
+    EXPECT_EQ(Events("Click_minigame_Lv3"), 1);
+    // Back on the home screen, Play is the core ladder again.
+    lm()->menuMiniGame->OnClickedBtnBack();
+    Frames(1);
+    TapOn(home()->btnPlay.get());
+    Frames(2);
+    EXPECT_EQ(gc->modeGame, MODEGAME::COREMODE);
+    EXPECT_FALSE(gc->IsMiniGameHome);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv1);
+}
+
+TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevel) {
+    Build(2);
+    auto* hand = home()->btnModeHalloween->GetComponent<NewEventAnim>()->handClick.get();
+    EXPECT_FALSE(hand->activeSelf());  // no hint before the first level
+    EXPECT_FALSE(SaveStore::Load<bool>("EventAppeared", false));
+    SaveStore::Save<bool>("TutDone", true);
+    Reopen();
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));
+    Reopen();
+    EXPECT_FALSE(hand->activeSelf());
+}
+
+TEST_F(CoreHomeScreen, OpeningReturnsToTheCoreModeAndTearsDownALevelLeftBehind) {
+    Build(3);
+    GlobalConfig* gc = GlobalConfig::Ins();
+    PlayCore();
+    WaitAppeared();
+    gc->modeGame = MODEGAME::SUBMODE;
+    gc->IsCameraOn = true;
+    gc->isResetSound = true;
+    hub()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
+    EXPECT_EQ(gc->modeGame, MODEGAME::COREMODE);
+    EXPECT_FALSE(gc->IsCameraOn);
+    EXPECT_FALSE(gc->isResetSound);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_FALSE(Shown(menu()));
+    EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::None);
+    EXPECT_EQ(home()->txtStiker->text(), "0");
+}
+
+TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp) {
+    Build(2);
+    struct Case {
+        const char* what;
+        ui::Button* button;
+        const char* log;
+    };
+    for (Case c :
+         {Case{"list", home()->btnMiniGame.get(),
+               "HomePanel: the mini-game list is not in the game yet"},
+          Case{"event", home()->btnModeHalloween.get(),
+               "HomePanel: the event list is not in the game yet"},
+          Case{"build", home()->btnBuild.get(), "HomePanel: home building is not in the game yet"},
+          Case{"settings", home()->btnSetting.get(),
+               "HomePanel: the settings popup is not in the game yet"}}) {
+        SCOPED_TRACE(c.what);
+        TapOn(c.button);
+        Seconds(0.8f);
+        EXPECT_TRUE(Log::Contains(c.log));
+        EXPECT_TRUE(Shown(home()));
+        EXPECT_FALSE(home()->isOnClicked);
+    }
+    EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));  // pressing the event button counts
+}
