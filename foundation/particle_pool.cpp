@@ -55,13 +55,7 @@ void ParticlePool::Pool::Release() {
 }
 
 Transform* ParticlePool::Root() {
-    if (!root) {
-        if (auto* c = FindObjectOfType<PoolControler>())
-            root = c->transform();
-        else
-            root = GameObject::Create(kRootName)->transform();
-    }
-    return root.get();
+    return PoolControler::RootFor(root, kRootName);
 }
 
 ParticlePool::Pool* ParticlePool::Find(const PrefabRef& prefab) {

@@ -10,3 +10,13 @@ void PoolControler::Awake() {
         ParticlePool::Shortcut(p.particleType, p.prefab);
     }
 }
+
+engine::Transform* PoolControler::RootFor(engine::Ref<engine::Transform>& cache, const char* name) {
+    if (!cache) {
+        if (auto* c = engine::FindObjectOfType<PoolControler>())
+            cache = c->transform();
+        else
+            cache = engine::GameObject::Create(name)->transform();
+    }
+    return cache.get();
+}

@@ -24,4 +24,8 @@ class PoolControler : public engine::Component {
     std::vector<ParticleAmount> Particle;
 
     void Awake() override;
+
+    // A pool's root, kept in `cache`: the controller's transform when one is in the scene, else a
+    // new object called `name`.
+    static engine::Transform* RootFor(engine::Ref<engine::Transform>& cache, const char* name);
 };

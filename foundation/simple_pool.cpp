@@ -64,13 +64,7 @@ void SimplePool::Pool::Release() {
 }
 
 Transform* SimplePool::Root() {
-    if (!root) {
-        if (auto* c = FindObjectOfType<PoolControler>())
-            root = c->transform();
-        else
-            root = GameObject::Create(kRootName)->transform();
-    }
-    return root.get();
+    return PoolControler::RootFor(root, kRootName);
 }
 
 PoolType SimplePool::KindOf(const PrefabRef& prefab) {

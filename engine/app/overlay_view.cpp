@@ -102,6 +102,9 @@ void OverlayView::Refresh() {
         p.root->transform()->SetSiblingIndex(int(i));
         Place(p.root.get(), ad.rect);
         p.background->SetColor(ad.background);
+        // Dark ads get light writing, light ads dark writing.
+        float luma = 0.299f * ad.background.r + 0.587f * ad.background.g + 0.114f * ad.background.b;
+        p.label->SetColor(luma < 0.5f ? Color::White() : Color::Black());
         p.label->SetText(Caption(ad));
         p.close->SetActive(ad.closeButtonShown);
         if (ad.closeButtonShown) {

@@ -44,4 +44,13 @@ void LocalRectToWorld(const Transform* t, Rect r, Vec3 out[4], float z) {
     out[3] = at(r.x, r.y + r.height);
 }
 
+Bounds LocalRectBounds(const Transform* t, Rect local) {
+    Vec3 c[4];
+    LocalRectToWorld(t, local, c);
+    Bounds b(c[0], {});
+    for (int i = 1; i < 4; ++i)
+        b.Encapsulate(c[i]);
+    return b;
+}
+
 }  // namespace engine

@@ -61,5 +61,7 @@ class Renderer : public Component, public Drawable {
 
 // Corners of a local rectangle carried into world space through a transform.
 void LocalRectToWorld(const Transform* t, Rect local, Vec3 out[4], float z = 0);
+// World bounds of those corners.
+Bounds LocalRectBounds(const Transform* t, Rect local);
 
 }  // namespace engine

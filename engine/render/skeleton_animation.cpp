@@ -170,12 +170,7 @@ void SkeletonAnimation::OnDisable() {
 }
 
 Bounds SkeletonAnimation::bounds() const {
-    Vec3 c[4];
-    LocalRectToWorld(transform(), {-size.x / 2, 0, size.x, size.y}, c);
-    Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i)
-        b.Encapsulate(c[i]);
-    return b;
+    return LocalRectBounds(transform(), {-size.x / 2, 0, size.x, size.y});
 }
 
 void SkeletonAnimation::Draw(RenderContext& ctx) {

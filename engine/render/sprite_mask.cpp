@@ -10,12 +10,7 @@ namespace engine {
 
 Bounds SpriteMask::bounds() const {
     if (!sprite_) return {transform()->position(), {}};
-    Vec3 c[4];
-    LocalRectToWorld(transform(), sprite_->localBounds(), c);
-    Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i)
-        b.Encapsulate(c[i]);
-    return b;
+    return LocalRectBounds(transform(), sprite_->localBounds());
 }
 
 bool SpriteMask::Affects(int layerID, int order) const {

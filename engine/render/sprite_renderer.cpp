@@ -13,12 +13,7 @@ Rect SpriteRenderer::localRect() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    Vec3 c[4];
-    LocalRectToWorld(transform(), localRect(), c);
-    Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i)
-        b.Encapsulate(c[i]);
-    return b;
+    return LocalRectBounds(transform(), localRect());
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {

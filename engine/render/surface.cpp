@@ -72,13 +72,17 @@ void Surface::BlendSlow(uint32_t& dst, uint32_t src, uint32_t sa) {
     dst = ch(0) | (ch(8) << 8) | (ch(16) << 16) | (oa << 24);
 }
 
-Image Surface::ToImage() const {
+Image PackedToImage(int width, int height, const std::vector<uint32_t>& pixels) {
     Image img;
-    img.width = width_;
-    img.height = height_;
-    img.rgba.resize(pixels_.size() * 4);
-    std::memcpy(img.rgba.data(), pixels_.data(), img.rgba.size());
+    img.width = width;
+    img.height = height;
+    img.rgba.resize(pixels.size() * 4);
+    std::memcpy(img.rgba.data(), pixels.data(), img.rgba.size());
     return img;
+}
+
+Image Surface::ToImage() const {
+    return PackedToImage(width_, height_, pixels_);
 }
 
 void Surface::FromImage(const Image& img) {

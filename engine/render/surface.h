@@ -61,6 +61,8 @@ class Surface {
 
 uint32_t PackColor(Color c);
 Color UnpackColor(uint32_t p);
+// Packed pixels, rows top first, as an Image of that size.
+Image PackedToImage(int width, int height, const std::vector<uint32_t>& pixels);
 
 inline void Surface::Blend(uint32_t& dst, uint32_t src) {
     uint32_t sa = src >> 24;

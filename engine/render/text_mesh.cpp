@@ -39,12 +39,7 @@ Rect TextMesh::localRect() const {
 }
 
 Bounds TextMesh::bounds() const {
-    Vec3 c[4];
-    LocalRectToWorld(transform(), localRect(), c);
-    Bounds b(c[0], {});
-    for (int i = 1; i < 4; ++i)
-        b.Encapsulate(c[i]);
-    return b;
+    return LocalRectBounds(transform(), localRect());
 }
 
 void TextMesh::Draw(RenderContext& ctx) {

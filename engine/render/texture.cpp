@@ -69,12 +69,7 @@ void Texture2D::ReadPixels(Rect src, int dx, int dy) {
 }
 
 Image Texture2D::ToImage() const {
-    Image img;
-    img.width = width_;
-    img.height = height_;
-    img.rgba.resize(pixels_.size() * 4);
-    std::memcpy(img.rgba.data(), pixels_.data(), img.rgba.size());
-    return img;
+    return PackedToImage(width_, height_, pixels_);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {

@@ -245,15 +245,23 @@ Sequence TweenDomain::NewSequence() {
 
 // ---- sequences ----
 
-void TweenDomain::SeqInsert(uint32_t seqSlot, uint64_t serial, SeqMode mode, float at,
-                            const TweenBase* child, std::function<void()> call) {
+// The live sequence at the slot while it may still take items; null (with a warning when it has
+// started or sits in another sequence) otherwise.
+Record* TweenDomain::SequenceToBuild(uint32_t seqSlot, uint64_t serial) {
     Record* s = Find(seqSlot, serial);
-    if (!s || s->kind != Kind::Sequence) return;
+    if (!s || s->kind != Kind::Sequence) return nullptr;
     if (s->started || s->parent != kNoSlot) {
         Log::Warning(
             "tween: a sequence can only be built before it starts and while it stands alone");
-        return;
+        return nullptr;
     }
+    return s;
+}
+
+void TweenDomain::SeqInsert(uint32_t seqSlot, uint64_t serial, SeqMode mode, float at,
+                            const TweenBase* child, std::function<void()> call) {
+    Record* s = SequenceToBuild(seqSlot, serial);
+    if (!s) return;
     SeqData& q = *s->seq;
     float base = mode == SeqMode::Append ? q.length
                  : mode == SeqMode::Join ? q.lastInsert
@@ -295,13 +303,8 @@ void TweenDomain::SeqInsert(uint32_t seqSlot, uint64_t serial, SeqMode mode, flo
 }
 
 void TweenDomain::SeqInterval(uint32_t seqSlot, uint64_t serial, float seconds, bool prepend) {
-    Record* s = Find(seqSlot, serial);
-    if (!s || s->kind != Kind::Sequence) return;
-    if (s->started || s->parent != kNoSlot) {
-        Log::Warning(
-            "tween: a sequence can only be built before it starts and while it stands alone");
-        return;
-    }
+    Record* s = SequenceToBuild(seqSlot, serial);
+    if (!s) return;
     SeqData& q = *s->seq;
     seconds = Sanitize(seconds);
     if (prepend) {

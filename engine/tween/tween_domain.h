@@ -136,6 +136,7 @@ class TweenDomain {
         const Record& r = At(slot);
         return r.serial == serial && r.alive;
     }
+    Record* SequenceToBuild(uint32_t seqSlot, uint64_t serial);
     uint32_t Allocate(tween_detail::Kind kind, TweenTarget target, float duration);
     Tween Handle(uint32_t slot) const;
     Tween NewTransformTween(Transform* t, tween_detail::Prop prop, tween_detail::Value v, Vec3 arg,
@@ -149,6 +150,8 @@ class TweenDomain {
     void Goto(uint32_t slot, float position, bool fire);
     void GotoTweener(uint32_t slot, float position, bool fire);
     void GotoSequence(uint32_t slot, float position, bool fire);
+    void FinishZeroLength(uint32_t slot, bool fire);
+    void FinishRender(uint32_t slot, float position, bool atEnd, bool fire);
     void RenderSequence(uint32_t slot, float from, float to, bool fire);
     void ChildGoto(const tween_detail::SeqItem& item, float local, bool fire);
     void Apply(uint32_t slot, float eased, int loop, bool fireWaypoints);

@@ -307,14 +307,7 @@ void TweenDomain::GotoTweener(uint32_t slot, float p, bool fire) {
         const int last = r.loops > 0 ? r.loops - 1 : 0;
         const bool rev = yoyo && last % 2 == 1;
         Apply(slot, Eval(r, rev ? 0.0f : 1.0f), last, fire && !rev);
-        if (!Alive(slot, serial)) return;
-        const int before = r.completedLoops;
-        r.position = 0;
-        r.rendered = true;
-        r.completedLoops = r.loops > 0 ? r.loops : 1;
-        if (fire && !Fire(slot, tween_detail::kOnUpdate, &Record::onUpdate)) return;
-        if (fire && before < r.completedLoops)
-            Fire(slot, tween_detail::kOnStepComplete, &Record::onStepComplete);
+        if (Alive(slot, serial)) FinishZeroLength(slot, fire);
         return;
     }
     const float full = r.FullLength();
@@ -344,14 +337,7 @@ void TweenDomain::GotoTweener(uint32_t slot, float p, bool fire) {
     float t = local / d;
     if (rev) t = 1 - t;
     Apply(slot, Eval(r, t), loop, fire && forward && !rev);
-    if (!Alive(slot, serial)) return;
-    r.position = p;
-    r.rendered = true;
-    if (fire && !Fire(slot, tween_detail::kOnUpdate, &Record::onUpdate)) return;
-    if (atEnd && r.completedLoops < r.loops) {
-        r.completedLoops = r.loops;
-        if (fire) Fire(slot, tween_detail::kOnStepComplete, &Record::onStepComplete);
-    }
+    if (Alive(slot, serial)) FinishRender(slot, p, atEnd, fire);
 }
 
 void TweenDomain::GotoSequence(uint32_t slot, float p, bool fire) {
@@ -362,14 +348,7 @@ void TweenDomain::GotoSequence(uint32_t slot, float p, bool fire) {
     const float d = q.length;
     if (d <= 0) {
         RenderSequence(slot, q.cursor, 0, fire);
-        if (!Alive(slot, serial)) return;
-        const int before = r.completedLoops;
-        r.position = 0;
-        r.rendered = true;
-        r.completedLoops = r.loops > 0 ? r.loops : 1;
-        if (fire && !Fire(slot, tween_detail::kOnUpdate, &Record::onUpdate)) return;
-        if (fire && before < r.completedLoops)
-            Fire(slot, tween_detail::kOnStepComplete, &Record::onStepComplete);
+        if (Alive(slot, serial)) FinishZeroLength(slot, fire);
         return;
     }
     const float full = r.FullLength();
@@ -398,7 +377,24 @@ void TweenDomain::GotoSequence(uint32_t slot, float p, bool fire) {
     float t = local / d;
     if (yoyo && loop % 2 == 1) t = 1 - t;
     RenderSequence(slot, q.cursor, std::clamp(Eval(r, t), 0.0f, 1.0f) * d, fire);
-    if (!Alive(slot, serial)) return;
+    if (Alive(slot, serial)) FinishRender(slot, p, atEnd, fire);
+}
+
+// A zero-length tween or sequence has been rendered at its end: it counts every loop as done.
+void TweenDomain::FinishZeroLength(uint32_t slot, bool fire) {
+    Record& r = At(slot);
+    const int before = r.completedLoops;
+    r.position = 0;
+    r.rendered = true;
+    r.completedLoops = r.loops > 0 ? r.loops : 1;
+    if (fire && !Fire(slot, tween_detail::kOnUpdate, &Record::onUpdate)) return;
+    if (fire && before < r.completedLoops)
+        Fire(slot, tween_detail::kOnStepComplete, &Record::onStepComplete);
+}
+
+// Position `p` has been rendered: note it, raise OnUpdate and, at the end, the last loop's step.
+void TweenDomain::FinishRender(uint32_t slot, float p, bool atEnd, bool fire) {
+    Record& r = At(slot);
     r.position = p;
     r.rendered = true;
     if (fire && !Fire(slot, tween_detail::kOnUpdate, &Record::onUpdate)) return;

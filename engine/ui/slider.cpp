@@ -8,6 +8,17 @@
 
 namespace engine::ui {
 namespace {
+// For either direction enum: the axis the value runs along (0 = x, 1 = y), and whether it runs
+// against that axis.
+template <class Direction>
+int AxisOf(Direction d) {
+    return d == Direction::LeftToRight || d == Direction::RightToLeft ? 0 : 1;
+}
+template <class Direction>
+bool Reversed(Direction d) {
+    return d == Direction::RightToLeft || d == Direction::TopToBottom;
+}
+
 // The normalised position of a pointer along a rectangle's axis (0..1).
 bool PointerAlong(const RectTransform* rt, const PointerEventData& e, int axis, bool reverse,
                   float& out) {
@@ -74,12 +85,8 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::UpdateVisuals() {
-    int axis =
-        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
-            ? 0
-            : 1;
-    bool reverse =
-        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const int axis = AxisOf(direction_);
+    const bool reverse = Reversed(direction_);
     float n = normalizedValue();
     if (RectTransform* f = fill_.get()) {
         Vec2 mn = f->anchorMin(), mx = f->anchorMax();
@@ -105,12 +112,8 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(const PointerEventData& e) {
-    int axis =
-        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
-            ? 0
-            : 1;
-    bool reverse =
-        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const int axis = AxisOf(direction_);
+    const bool reverse = Reversed(direction_);
     RectTransform* area = nullptr;
     if (RectTransform* h = handle_.get()) area = h->parentRect();
     if (!area)
@@ -168,12 +171,8 @@ void Scrollbar::Set(float v, bool notify) {
 void Scrollbar::UpdateVisuals() {
     RectTransform* h = handle_.get();
     if (!h) return;
-    int axis = direction_ == ScrollbarDirection::LeftToRight ||
-                       direction_ == ScrollbarDirection::RightToLeft
-                   ? 0
-                   : 1;
-    bool reverse = direction_ == ScrollbarDirection::RightToLeft ||
-                   direction_ == ScrollbarDirection::TopToBottom;
+    const int axis = AxisOf(direction_);
+    const bool reverse = Reversed(direction_);
     float start = value_ * (1 - size_);
     if (reverse) start = 1 - start - size_;
     Vec2 mn = h->anchorMin(), mx = h->anchorMax();
@@ -189,12 +188,8 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     if (!IsActive() || !IsInteractable()) return;
-    int axis = direction_ == ScrollbarDirection::LeftToRight ||
-                       direction_ == ScrollbarDirection::RightToLeft
-                   ? 0
-                   : 1;
-    bool reverse = direction_ == ScrollbarDirection::RightToLeft ||
-                   direction_ == ScrollbarDirection::TopToBottom;
+    const int axis = AxisOf(direction_);
+    const bool reverse = Reversed(direction_);
     RectTransform* area = handle_ ? handle_->parentRect() : nullptr;
     if (!area) area = UiObject::Rect(gameObject());
     float n;
