@@ -13,14 +13,14 @@ namespace {
 constexpr float kCloseSize = 120, kCloseMargin = 40;
 
 struct OpenFullscreenAd {
-    FullscreenSpec spec;
+    FullscreenSpec request;
     double openedAt = 0;
 };
 std::optional<OpenFullscreenAd> g_fullscreen;
 
 void CloseOpenFullscreen() {
     if (!g_fullscreen) return;
-    auto onClosed = std::move(g_fullscreen->spec.onClosed);
+    auto onClosed = std::move(g_fullscreen->request.onClosed);
     g_fullscreen.reset();
     if (onClosed) onClosed();
 }
@@ -30,12 +30,12 @@ void CollectFullscreen(std::vector<OverlayItem>& out) {
     OverlayItem item;
     auto& ad = item.ad;
     ad.kind = OverlayKind::Fullscreen;
-    ad.sdk = g_fullscreen->spec.sdk;
-    ad.unitId = g_fullscreen->spec.unitId;
+    ad.sdk = g_fullscreen->request.sdk;
+    ad.unitId = g_fullscreen->request.unitId;
     ad.rect = {0, 0, ScreenWidth(), ScreenHeight()};
     ad.label = AdOverlay::kTestAdLabel;
-    ad.detail = g_fullscreen->spec.detail;
-    double left = g_fullscreen->spec.closeDelay - (SdkClock::Now() - g_fullscreen->openedAt);
+    ad.detail = g_fullscreen->request.detail;
+    double left = g_fullscreen->request.closeDelay - (SdkClock::Now() - g_fullscreen->openedAt);
     ad.countdown = float(std::max(0.0, left));
     ad.closeButtonShown = ad.countdown <= 0;
     ad.closeButton = {ScreenWidth() - kCloseMargin - kCloseSize,
@@ -45,8 +45,8 @@ void CollectFullscreen(std::vector<OverlayItem>& out) {
         if (!g_fullscreen) return;
         if (onClose) {
             CloseOpenFullscreen();
-        } else if (g_fullscreen->spec.onClicked) {
-            g_fullscreen->spec.onClicked();
+        } else if (g_fullscreen->request.onClicked) {
+            g_fullscreen->request.onClicked();
         }
     };
     out.push_back(std::move(item));
@@ -63,9 +63,9 @@ std::vector<OverlayItem> CollectAll() {
 }
 }  // namespace
 
-bool OpenFullscreen(FullscreenSpec spec) {
+bool OpenFullscreen(FullscreenSpec request) {
     if (g_fullscreen) return false;
-    g_fullscreen = OpenFullscreenAd{std::move(spec), SdkClock::Now()};
+    g_fullscreen = OpenFullscreenAd{std::move(request), SdkClock::Now()};
     return true;
 }
 

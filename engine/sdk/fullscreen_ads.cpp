@@ -88,17 +88,17 @@ void FullscreenAd::Present(const char* call, std::function<void(const Reward&)> 
 
     bool reward = kind_ == AdKind::Rewarded && detail::AdGivesReward(unit_);
     AdValue value = detail::AdPaidValue(kind_, unit_);
-    detail::FullscreenSpec spec;
-    spec.sdk = kAdNetworkSdk;
-    spec.unitId = unit_;
-    spec.detail = KindLabel(kind_);
-    spec.closeDelay = detail::AdCloseDelay();
-    spec.onClicked = [self] {
+    detail::FullscreenSpec request;
+    request.sdk = kAdNetworkSdk;
+    request.unitId = unit_;
+    request.detail = KindLabel(kind_);
+    request.closeDelay = detail::AdCloseDelay();
+    request.onClicked = [self] {
         SdkClock::Post([self] {
             if (auto s = self.lock()) s->OnAdClicked.Invoke();
         });
     };
-    spec.onClosed = [self, reward, onReward] {
+    request.onClosed = [self, reward, onReward] {
         SdkClock::Post([self, reward, onReward] {
             // Back in front first, so the game's resume handler still sees the ad as up.
             Sdk::RaiseAppPause(false);
@@ -109,7 +109,7 @@ void FullscreenAd::Present(const char* call, std::function<void(const Reward&)> 
             if (auto s = self.lock()) s->OnAdFullScreenContentClosed.Invoke();
         });
     };
-    detail::OpenFullscreen(std::move(spec));
+    detail::OpenFullscreen(std::move(request));
     SdkClock::Post([self, value] {
         Sdk::RaiseAppPause(true);
         if (auto s = self.lock()) {

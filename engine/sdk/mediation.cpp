@@ -233,15 +233,15 @@ void ShowFullscreen(Format f, const std::string& unit, const std::string& placem
     if (DisplayFails(f, unit)) return fail(ErrorCode::DisplayFailed);
 
     bool reward = f == Format::Rewarded && GivesReward(unit);
-    detail::FullscreenSpec spec;
-    spec.sdk = kSdk;
-    spec.unitId = unit;
-    spec.detail = f == Format::Rewarded ? "Rewarded" : "Interstitial";
-    spec.closeDelay = Settings::Number("mediation.close_delay", 5);
-    spec.onClicked = [f, unit, info] {
+    detail::FullscreenSpec request;
+    request.sdk = kSdk;
+    request.unitId = unit;
+    request.detail = f == Format::Rewarded ? "Rewarded" : "Interstitial";
+    request.closeDelay = Settings::Number("mediation.close_delay", 5);
+    request.onClicked = [f, unit, info] {
         SdkClock::Post([f, unit, info] { FullscreenOf(f).OnAdClicked.Invoke(unit, info); });
     };
-    spec.onClosed = [f, unit, info, reward] {
+    request.onClosed = [f, unit, info, reward] {
         SdkClock::Post([f, unit, info, reward] {
             // The game is back in front before the ad's own callbacks arrive, so its resume
             // handler still sees the ad as on screen.
@@ -254,7 +254,7 @@ void ShowFullscreen(Format f, const std::string& unit, const std::string& placem
             FullscreenOf(f).OnAdHidden.Invoke(unit, info);
         });
     };
-    detail::OpenFullscreen(std::move(spec));
+    detail::OpenFullscreen(std::move(request));
     SdkClock::Post([f, unit, info] {
         Sdk::RaiseAppPause(true);
         FullscreenOf(f).OnAdDisplayed.Invoke(unit, info);

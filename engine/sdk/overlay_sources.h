@@ -23,7 +23,7 @@ struct FullscreenSpec {
     std::function<void()> onClosed;  // runs once, when the player (or a test) closes it
 };
 // False when a full-screen ad is already up.
-bool OpenFullscreen(FullscreenSpec spec);
+bool OpenFullscreen(FullscreenSpec request);
 void ResetOverlay();
 
 // Screen geometry in logical pixels.

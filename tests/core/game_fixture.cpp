@@ -29,13 +29,13 @@ void GameFixture::TearDown() {
     EngineTest::TearDown();
 }
 
-PrefabRef GameFixture::MakeTemplate(const TemplateSpec& spec, const std::string& name) {
-    return MakePrefab(name, [spec](GameObject& root) {
+PrefabRef GameFixture::MakeTemplate(const TemplateSpec& tpl, const std::string& name) {
+    return MakePrefab(name, [tpl](GameObject& root) {
         auto* lc = root.AddComponent<LevelController>();
-        lc->typeMiniGame = spec.type;
-        lc->timePlay = spec.timePlay;
-        lc->IsCountDownOverWin = spec.countDownOverWin;
-        for (int i = 0; i < spec.steps; ++i)
+        lc->typeMiniGame = tpl.type;
+        lc->timePlay = tpl.timePlay;
+        lc->IsCountDownOverWin = tpl.countDownOverWin;
+        for (int i = 0; i < tpl.steps; ++i)
             lc->difficultyLevel.push_back({TypeDifficulty(i), TypePos::Left, 1.0f});
         // Something to see on the level's picture.
         auto* bg = GameObject::Create("Ground", root.transform())->AddComponent<SpriteRenderer>();

@@ -28,7 +28,7 @@ class GameFixture : public testing_support::EngineTest {
     // Builds the scene with `easy`, `normal` and `hard` groups of templates.
     void BuildGame(std::vector<TemplateSpec> easy, std::vector<TemplateSpec> normal = {},
                    std::vector<TemplateSpec> hard = {});
-    static engine::PrefabRef MakeTemplate(const TemplateSpec& spec, const std::string& name);
+    static engine::PrefabRef MakeTemplate(const TemplateSpec& tpl, const std::string& name);
     // The normal list of the home tiles and the list modes: one entry per type.
     void SetNormalList(const std::vector<TypeMiniGame>& types);
 
