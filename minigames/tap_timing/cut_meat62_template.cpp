@@ -170,9 +170,8 @@ PrefabRef CutMeat62Template() {
             Paint{.kind = ShapeKind::Circle, .size = {0.14f, 0.14f}, .fill = Color::Hex("#EDEDE9")},
             kMover + 1);
         auto* handle = Draw(
-            "Handle", cleaver, {-0.15f, 0.85f, 0},
-            Paint{
-                .kind = ShapeKind::Capsule, .size = {0.18f, 0.55f}, .fill = Color::Hex("#6F4518")},
+            "Handle", cleaver, {-0.15f, 0.75f, 0},
+            Paint{.kind = ShapeKind::Capsule, .size = {0.18f, 0.4f}, .fill = Color::Hex("#6F4518")},
             kMover);
         Transform* checkPoint = Node("ObjCheck", cleaver);
         Transform* cut = Node("CutAnim", cleaver);

@@ -8,7 +8,7 @@ using namespace engine;
 using namespace tap_kit;
 
 namespace {
-constexpr float kSweepY = 1.7f;
+constexpr float kSweepY = 1.5f;  // the hand above the mint stays under the title
 constexpr float kTableTop = -2.6f;
 constexpr float kBottleH = 2.0f;  // body
 constexpr float kNeckH = 0.6f;

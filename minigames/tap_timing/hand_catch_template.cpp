@@ -7,7 +7,7 @@ using namespace engine;
 using namespace tap_kit;
 
 namespace {
-constexpr float kSweepY = 1.6f;
+constexpr float kSweepY = 1.45f;  // the fingertips stay under the title
 constexpr float kTableTop = -1.5f;
 const Color kSkin = Color::Hex("#F4C7A1");
 const Color kSkinLine = Color::Hex("#C98B5E");
