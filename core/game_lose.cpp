@@ -15,8 +15,7 @@ using namespace panel_actions;
 
 namespace {
 LevelManager* LM() {
-    ManagerGame* hub = ManagerGame::Existing();
-    return hub ? hub->levelManager.get() : nullptr;
+    return ManagerGame::ExistingLevelManager();
 }
 }  // namespace
 
@@ -142,15 +141,7 @@ void GameLose::Retry() {
 void GameLose::OnClickedBtnHome() {
     if (isOnClicked) return;
     isOnClicked = true;
-    if (LevelManager* lm = LM())
-        if (lm->menuGame) lm->menuGame->DeActiveUICam();
-    TapSound();
-    GlobalConfig::Ins()->OffSound();
-    Ref<GameLose> self(this);
-    ShowInterThen([self] {
-        ManagerGame::Ins()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
-        if (self) self->gameObject()->SetActive(false);
-    });
+    GoHomeBehindInter(gameObject());
 }
 
 void GameLose::OnClickedBtnSetting() {

@@ -12,8 +12,7 @@ using namespace panel_actions;
 
 namespace {
 MenuGame* CoreMenu() {
-    ManagerGame* hub = ManagerGame::Existing();
-    LevelManager* lm = hub ? hub->levelManager.get() : nullptr;
+    LevelManager* lm = ManagerGame::ExistingLevelManager();
     return lm ? lm->menuGame.get() : nullptr;
 }
 void SetFeatureButtons(bool on) {

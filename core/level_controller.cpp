@@ -1,12 +1,12 @@
 #include "core/level_controller.h"
 
 #include "app/sound_controller.h"
+#include "core/game_win.h"
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "core/menu_game.h"
 #include "core/menu_mini_game.h"
-#include "core/game_win.h"
 #include "core/take_photo.h"
 #include "core/tut_controller.h"
 #include "engine/storage/save_store.h"
@@ -17,8 +17,7 @@ using namespace engine;
 namespace {
 // The camera buttons of whichever in-level menu the current mode shows.
 void SetMenuCameraButtons(bool on) {
-    ManagerGame* hub = ManagerGame::Existing();
-    LevelManager* lm = hub ? hub->levelManager.get() : nullptr;
+    LevelManager* lm = ManagerGame::ExistingLevelManager();
     if (!lm) return;
     if (GlobalConfig::Ins()->IsListMode()) {
         if (MenuMiniGame* m = lm->menuMiniGame.get()) m->SetVisualUICamera(on);
@@ -66,9 +65,12 @@ void LevelController::DisAppear() {
             if (root) root->SetActive(false);
         });
     } else {
-        Tweens::Main().DelayedCall(0.5f, [root] {
-            if (root) root->SetActive(false);
-        }, false);
+        Tweens::Main().DelayedCall(
+            0.5f,
+            [root] {
+                if (root) root->SetActive(false);
+            },
+            false);
     }
     if (ManagerGame* hub = managerGame.get())
         if (GameWin* step = hub->panelWin.get()) step->gameObject()->SetActive(false);

@@ -1,13 +1,13 @@
 #include "core/manager_game.h"
 
 #include "app/sound_controller.h"
+#include "core/game_lose.h"
+#include "core/game_win.h"
 #include "core/global_config.h"
+#include "core/home_panel.h"
 #include "core/level_manager.h"
 #include "core/menu_game.h"
 #include "core/menu_mini_game.h"
-#include "core/game_lose.h"
-#include "core/game_win.h"
-#include "core/home_panel.h"
 #include "core/panel_complete_mini_game.h"
 #include "core/process_level.h"
 #include "core/take_photo.h"
@@ -17,20 +17,40 @@
 
 using namespace engine;
 
-UIMiniGame* ManagerGame::PanelListGame() const { return panelListGame.get(); }
-::GameLose* ManagerGame::Lose() const { return panelLose.get(); }
-::GameWin* ManagerGame::PanelWin() const { return panelWin.get(); }
-PanelCompleteMiniGame* ManagerGame::PanelWinCamera() const { return panelWinCamera.get(); }
-::TakePhoto* ManagerGame::TakePhoto() const { return takePhoto.get(); }
-::HomePanel* ManagerGame::HomePanel() const { return homePanel.get(); }
-::LevelManager* ManagerGame::LevelManager() const { return levelManager.get(); }
+UIMiniGame* ManagerGame::PanelListGame() const {
+    return panelListGame.get();
+}
+::GameLose* ManagerGame::Lose() const {
+    return panelLose.get();
+}
+::GameWin* ManagerGame::PanelWin() const {
+    return panelWin.get();
+}
+PanelCompleteMiniGame* ManagerGame::PanelWinCamera() const {
+    return panelWinCamera.get();
+}
+::TakePhoto* ManagerGame::TakePhoto() const {
+    return takePhoto.get();
+}
+::HomePanel* ManagerGame::HomePanel() const {
+    return homePanel.get();
+}
+::LevelManager* ManagerGame::LevelManager() const {
+    return levelManager.get();
+}
+::LevelManager* ManagerGame::ExistingLevelManager() {
+    ManagerGame* hub = Existing();
+    return hub ? hub->levelManager.get() : nullptr;
+}
 
 void ManagerGame::Awake() {
     if (UIMiniGame* list = panelListGame.get()) list->gameObject()->SetActive(false);
     if (IPanelBuildHome* build = PanelBuildHome()) build->SetUpRooms();
 }
 
-void ManagerGame::Start() { GlobalConfig::Ins()->isLoadedGame = true; }
+void ManagerGame::Start() {
+    GlobalConfig::Ins()->isLoadedGame = true;
+}
 
 GameObject* ManagerGame::GetPanel(TYPEPANEL type) {
     auto hideSkip = [this] {
@@ -44,8 +64,10 @@ GameObject* ManagerGame::GetPanel(TYPEPANEL type) {
         case TYPEPANEL::WIN:
             hideSkip();
             return panelWinCamera ? panelWinCamera->gameObject() : nullptr;
-        case TYPEPANEL::HomePanel: return homePanel ? homePanel->gameObject() : nullptr;
-        case TYPEPANEL::WINSTEP: return panelWin ? panelWin->gameObject() : nullptr;
+        case TYPEPANEL::HomePanel:
+            return homePanel ? homePanel->gameObject() : nullptr;
+        case TYPEPANEL::WINSTEP:
+            return panelWin ? panelWin->gameObject() : nullptr;
     }
     return nullptr;
 }
@@ -74,7 +96,8 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
     ::LevelManager* lm = levelManager.get();
     GlobalConfig* gc = GlobalConfig::Ins();
     // 1. A step won with steps left: the step panel at once, Next runs the mini-game's next step.
-    if (type == TYPEPANEL::WIN && isActive && lm && lm->typeDifficultyCur < lm->difficultyCurMax - 1) {
+    if (type == TYPEPANEL::WIN && isActive && lm &&
+        lm->typeDifficultyCur < lm->difficultyCurMax - 1) {
         SaveStore::Save<bool>(kStartTutBuildKey, true);
         // A loss panel scheduled before this win must not come up over the step panel.
         CancelInvoke(kDelayCallInvoke);
@@ -85,7 +108,8 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
                 if (lmRef->callNextStep) {
                     lmRef->callNextStep();
                 } else {
-                    // No next step registered: treat the step as the last, so the player is not stuck.
+                    // No next step registered: treat the step as the last, so the player is not
+                    // stuck.
                     Log::Warning("ManagerGame: step won but the mini-game registered no next step");
                     lmRef->typeDifficultyCur = lmRef->difficultyCurMax - 1;
                     ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, 0);
@@ -109,7 +133,8 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
         }
         SaveStore::Save<bool>(kStartTutBuildKey, true);
     }
-    if (isActive && type != TYPEPANEL::HomePanel) SoundController::Ins()->PlayMusic(SoundType::BG_Gameplay, 0.0f);
+    if (isActive && type != TYPEPANEL::HomePanel)
+        SoundController::Ins()->PlayMusic(SoundType::BG_Gameplay, 0.0f);
     CancelInvoke();
     DOTween::KillAll(false);
     GameObject* panel = GetPanel(type);
@@ -117,7 +142,8 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
         Ref<GameObject> panelRef(panel);
         callBack = [panelRef, type] {
             if (!panelRef) return;
-            if (type == TYPEPANEL::LOSE || type == TYPEPANEL::WIN) SoundController::Ins()->StopSound();
+            if (type == TYPEPANEL::LOSE || type == TYPEPANEL::WIN)
+                SoundController::Ins()->StopSound();
             panelRef->SetActive(true);
         };
         Invoke(kDelayCallInvoke, timeDelay, [this] { DelayCall(); });

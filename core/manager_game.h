@@ -21,7 +21,7 @@ class Canvas;
 
 // The home-building panel seen from the core flow (it lives in a later subsystem).
 class IPanelBuildHome {
-public:
+  public:
     virtual ~IPanelBuildHome() = default;
     virtual void SetUpRooms() = 0;
     // A cleaning is affordable: the build buttons show their warning dot.
@@ -30,7 +30,7 @@ public:
 };
 
 class ManagerGame : public UIExample::Singleton<ManagerGame> {
-public:
+  public:
     engine::Ref<::ProcessLevel> processLevel;
     engine::Ref<engine::Component> panelBuildHome;  // an IPanelBuildHome
     engine::Ref<UIMiniGame> panelListGame;
@@ -56,9 +56,13 @@ public:
     ::TakePhoto* TakePhoto() const;
     ::HomePanel* HomePanel() const;
     ::LevelManager* LevelManager() const;
+    // The scene hub's level manager, without creating a hub when the scene has none.
+    static ::LevelManager* ExistingLevelManager();
     engine::CanvasGroup* CanvasGamePanel() const;
     engine::Canvas* CanvasRoot() const;
-    IPanelBuildHome* PanelBuildHome() const { return dynamic_cast<IPanelBuildHome*>(panelBuildHome.get()); }
+    IPanelBuildHome* PanelBuildHome() const {
+        return dynamic_cast<IPanelBuildHome*>(panelBuildHome.get());
+    }
 
     void ActivePanel(TYPEPANEL type, bool isActive, float timeDelay);
     engine::GameObject* GetPanel(TYPEPANEL type);
@@ -69,6 +73,6 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     uint64_t lastAdvancedLevel_ = 0;  // the level instance whose final win advanced the ladder
 };

@@ -13,8 +13,7 @@ using namespace panel_actions;
 
 namespace {
 LevelManager* LM() {
-    ManagerGame* hub = ManagerGame::Existing();
-    return hub ? hub->levelManager.get() : nullptr;
+    return ManagerGame::ExistingLevelManager();
 }
 void SetActive(GameObject* g, bool on) {
     if (g) g->SetActive(on);

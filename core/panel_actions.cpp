@@ -2,7 +2,9 @@
 
 #include "app/sound_controller.h"
 #include "core/global_config.h"
+#include "core/level_manager.h"
 #include "core/manager_game.h"
+#include "core/menu_game.h"
 #include "core/ui_mini_game.h"
 #include "services/ads_manager.h"
 
@@ -67,6 +69,18 @@ void WireAdsHooks() {
     AdsManager::clearShowInterWin = [] {
         if (GlobalConfig* gc = GlobalConfig::Existing()) gc->IsShowInterWin = false;
     };
+}
+
+void GoHomeBehindInter(engine::GameObject* panel) {
+    if (LevelManager* lm = ManagerGame::ExistingLevelManager())
+        if (lm->menuGame) lm->menuGame->DeActiveUICam();
+    TapSound();
+    GlobalConfig::Ins()->OffSound();
+    engine::Ref<engine::GameObject> ref(panel);
+    ShowInterThen([ref] {
+        ManagerGame::Ins()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
+        if (ref) ref->SetActive(false);
+    });
 }
 
 }  // namespace panel_actions

@@ -3,6 +3,8 @@
 // ad facade, as in tests), the tap sound, the settings popup and the mini-game list screen.
 #include <functional>
 
+#include "engine/core/game_object.h"
+
 class AdsManager;
 
 namespace panel_actions {
@@ -15,6 +17,9 @@ void ShowInterThen(std::function<void()> done);
 // A rewarded video with an empty placement: `reward` only when it is earned, `noReward` otherwise.
 void ShowRewardThen(std::function<void()> reward, std::function<void()> noReward = nullptr);
 void TapSound();
+// A result panel's home button: the core menu's camera buttons go, the tap sound, effects stop,
+// then behind an interstitial the home screen comes and `panel` closes.
+void GoHomeBehindInter(engine::GameObject* panel);
 // The settings popup; `who` names the caller for the log.
 void OpenSetting(const char* who);
 // The mini-game list screen of the scene, when it has one.

@@ -18,8 +18,7 @@ using namespace panel_actions;
 
 namespace {
 LevelManager* LM() {
-    ManagerGame* hub = ManagerGame::Existing();
-    return hub ? hub->levelManager.get() : nullptr;
+    return ManagerGame::ExistingLevelManager();
 }
 void HideCoreMenuCamera() {
     if (LevelManager* lm = LM())
@@ -146,14 +145,7 @@ void PanelCompleteMiniGame::AnimStikerStart() {
 void PanelCompleteMiniGame::OnClickedBtnHome() {
     if (isOnClicked) return;
     isOnClicked = true;
-    HideCoreMenuCamera();
-    TapSound();
-    GlobalConfig::Ins()->OffSound();
-    Ref<PanelCompleteMiniGame> self(this);
-    ShowInterThen([self] {
-        ManagerGame::Ins()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
-        if (self) self->gameObject()->SetActive(false);
-    });
+    GoHomeBehindInter(gameObject());
 }
 
 void PanelCompleteMiniGame::OnClickedBtnBuild() {
