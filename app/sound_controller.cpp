@@ -2,7 +2,7 @@
 
 #include "engine/device/haptics.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 namespace {
 class Busy : public engine::Component {
@@ -19,7 +19,7 @@ void BM_FrameWithTweensRoutinesAndDelayedCalls(benchmark::State& state) {
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < tweens; ++i) {
         auto* g = engine::GameObject::Create("T");
-        engine::DOMoveX(g->transform(), 10, 1e6f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::TweenMoveX(g->transform(), 10, 1e6f).SetLoops(-1, engine::LoopType::Yoyo);
     }
     auto* owner = engine::GameObject::Create("Owner");
     for (int i = 0; i < routines; ++i) {

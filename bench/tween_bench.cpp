@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ void BM_FrameWith10kMoveTweens(benchmark::State& state) {
     engine::Engine eng;
     auto ts = MakeObjects(kTweens);
     for (int i = 0; i < kTweens; ++i)
-        engine::DOMove(ts[size_t(i)], {float(i % 100), float(i / 100), 0}, 1.5f)
+        engine::TweenMove(ts[size_t(i)], {float(i % 100), float(i / 100), 0}, 1.5f)
             .SetLoops(-1, engine::LoopType::Yoyo);
     eng.Step(kFrame);
     for (auto _ : state)
         eng.Step(kFrame);
-    state.counters["live"] = engine::DOTween::TotalActiveTweens();
+    state.counters["live"] = engine::GameTween::TotalActiveTweens();
 }
 BENCHMARK(BM_FrameWith10kMoveTweens)->Unit(benchmark::kMicrosecond);
 
@@ -53,25 +53,25 @@ void BM_FrameWith10kMixedTweens(benchmark::State& state) {
         engine::Transform* t = ts[size_t(i)];
         switch (i % 5) {
             case 0:
-                engine::DOMoveX(t, 3, 1).SetLoops(-1, engine::LoopType::Yoyo);
+                engine::TweenMoveX(t, 3, 1).SetLoops(-1, engine::LoopType::Yoyo);
                 break;
             case 1:
-                engine::DOScale(t, 1.2f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
+                engine::TweenScale(t, 1.2f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
                 break;
             case 2:
-                engine::DORotate(t, {0, 0, 90}, 2).SetLoops(-1, engine::LoopType::Incremental);
+                engine::TweenRotate(t, {0, 0, 90}, 2).SetLoops(-1, engine::LoopType::Incremental);
                 break;
             case 3: {
                 float* v = &values[size_t(i)];
-                engine::DOTween::To(
+                engine::GameTween::To(
                     t, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.8f)
                     .SetLoops(-1, engine::LoopType::Yoyo);
                 break;
             }
             default: {
-                engine::Sequence s = engine::DOTween::Sequence();
-                s.Append(engine::DOLocalMoveY(t, 1, 0.5f))
-                    .Join(engine::DOScale(t, 0.5f, 0.5f))
+                engine::Sequence s = engine::GameTween::Sequence();
+                s.Append(engine::TweenLocalMoveY(t, 1, 0.5f))
+                    .Join(engine::TweenScale(t, 0.5f, 0.5f))
                     .SetLoops(-1);
                 ++made;  // a sequence with two tweens inside
                 break;
@@ -82,7 +82,7 @@ void BM_FrameWith10kMixedTweens(benchmark::State& state) {
     eng.Step(kFrame);
     for (auto _ : state)
         eng.Step(kFrame);
-    state.counters["live"] = engine::DOTween::TotalActiveTweens();
+    state.counters["live"] = engine::GameTween::TotalActiveTweens();
 }
 BENCHMARK(BM_FrameWith10kMixedTweens)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 #include "core/manager_game.h"
 #include "core/menu_game.h"
 #include "engine/input/event_system.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -50,7 +50,7 @@ Routine IGamePrepare::IWaitGameRun(std::function<void()> call) {
 bool IGamePrepare::GateCommon() {
     GlobalConfig* gc = GlobalConfig::Ins();
     if (gc->isOutingGame) {
-        DOTween::Kill(transform());
+        GameTween::Kill(transform());
         return true;
     }
     if (gc->isPauseGame || gc->isOpenSetting) return true;

@@ -10,7 +10,7 @@
 #include "core/take_photo.h"
 #include "core/tut_controller.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include "core/panel_complete_mini_game.h"
 #include "core/process_level.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/mrec_banner_controller.h"
@@ -179,7 +179,7 @@ void LevelManager::StopExitMiniGame() {
     GlobalConfig::Ins()->OffSound();
     ManagerGame* hub = ManagerGame::Ins();
     hub->CancelInvoke();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     CancelInvoke();
     if (auto* p = hub->panelWinCamera.get()) p->gameObject()->SetActive(false);
     if (auto* p = hub->panelLose.get()) p->gameObject()->SetActive(false);
@@ -223,7 +223,7 @@ void LevelManager::SkipLevel() {
 
 void LevelManager::SkipMiniGame() {
     CancelInvoke();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     SetLvlCur(lvlCur() + 1);
     if (menuGame) menuGame->UpdateLvlGame(lvlCur());
     timeGame = 30;
@@ -247,7 +247,7 @@ void LevelManager::RunCountDown() {
 
 void LevelManager::StopGame() {
     SoundController::Ins()->StopSound();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     CancelInvoke();
 }
 

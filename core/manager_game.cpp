@@ -13,7 +13,7 @@
 #include "core/take_photo.h"
 #include "core/ui_mini_game.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -136,7 +136,7 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
     if (isActive && type != TYPEPANEL::HomePanel)
         SoundController::Ins()->PlayMusic(SoundType::BG_Gameplay, 0.0f);
     CancelInvoke();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     GameObject* panel = GetPanel(type);
     if (isActive && type != TYPEPANEL::HomePanel) {
         Ref<GameObject> panelRef(panel);

@@ -5,7 +5,7 @@
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "core/panel_actions.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 using namespace panel_actions;
@@ -87,7 +87,7 @@ void MenuMiniGame::OnClickedBtnBack() {
     if (isOnClicked) return;
     isOnClicked = true;
     CancelInvoke();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     ManagerGame* hub = ManagerGame::Ins();
     hub->CancelInvoke();
     GlobalConfig::Ins()->OffSound();

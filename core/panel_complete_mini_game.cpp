@@ -9,7 +9,7 @@
 #include "core/take_photo.h"
 #include "engine/device/permissions.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 
@@ -133,13 +133,13 @@ void PanelCompleteMiniGame::AnimStikerStart() {
     fly->SetActive(true);
     fly->transform()->SetLocalScale({2, 2, 1});
     Ref<PanelCompleteMiniGame> self(this);
-    DOMove(fly->transform(), transformIconStiker->position(), 0.7f).OnComplete([self] {
+    TweenMove(fly->transform(), transformIconStiker->position(), 0.7f).OnComplete([self] {
         if (!self) return;
         SetActive(self->animStiker, false);
         if (self->txtStiker) self->txtStiker->SetText(std::to_string(self->stiker()));
         SoundController::Ins()->PlayOneShot(SoundType::SFX_Coin, 1.0f);
     });
-    DOScale(fly->transform(), 1.0f, 0.7f);
+    TweenScale(fly->transform(), 1.0f, 0.7f);
 }
 
 void PanelCompleteMiniGame::OnClickedBtnHome() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ void ProcessLevel::DisAppear() {
 void ProcessLevel::Fade(float to) {
     Ref<CanvasGroup> g = canvasGroup;
     if (!g) return;
-    DOTween::To(
+    GameTween::To(
         TweenTarget(g.get()), [g] { return g ? g->alpha() : 0.0f; },
         [g](float a) {
             if (g) g->SetAlpha(a);

@@ -1,6 +1,6 @@
 #include "core/state_animator.h"
 
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/popup_tween.h"
 
 using namespace engine;
 
@@ -11,15 +11,15 @@ void StateAnimator::Play(const std::string& state) {
     if (it == clips.end()) return;
     const Clip clip = it->second;
     Transform* t = target ? target.get() : transform();
-    LeanTween::cancel(t->gameObject());
+    PopupTween::cancel(t->gameObject());
     Ref<CanvasGroup> g = group;
     float from = clip.closing ? 1.0f : 0.0f, to = clip.closing ? 0.0f : 1.0f;
     Vec3 small{0.85f, 0.85f, 1};
     t->SetLocalScale(clip.closing ? Vec3{1, 1, 1} : small);
     if (g) g->SetAlpha(from);
-    LeanTween::scale(t->gameObject(), clip.closing ? small : Vec3{1, 1, 1}, clip.length)
+    PopupTween::scale(t->gameObject(), clip.closing ? small : Vec3{1, 1, 1}, clip.length)
         .setEase(clip.closing ? LeanTweenType::easeInQuad : LeanTweenType::easeOutBack);
-    LeanTween::value(t->gameObject(), from, to, clip.length, [g](float a) {
+    PopupTween::value(t->gameObject(), from, to, clip.length, [g](float a) {
         if (g) g->SetAlpha(a);
     });
 }

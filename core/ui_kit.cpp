@@ -1,6 +1,6 @@
 #include "core/ui_kit.h"
 
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/popup_tween.h"
 
 using namespace engine;
 
@@ -130,7 +130,7 @@ GameObject* Dimmer(Transform* parent, Color c) {
 void Bob(GameObject* g, float dy) {
     Ref<RectTransform> rt(UiObject::Rect(g));
     const Vec2 base = rt->anchoredPosition();
-    LeanTween::value(g, 0.0f, dy, 0.5f,
+    PopupTween::value(g, 0.0f, dy, 0.5f,
                      [rt, base](float v) {
                          if (rt) rt->SetAnchoredPosition({base.x, base.y + v});
                      })

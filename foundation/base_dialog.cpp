@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/popup_tween.h"
 
 using namespace engine;
 
@@ -35,10 +35,10 @@ void BaseDialog::DoAppear() {
     }
     if (!mainPanel) return;
     GameObject* panel = mainPanel->gameObject();
-    if (appearTween_) LeanTween::cancel(appearTween_);
+    if (appearTween_) PopupTween::cancel(appearTween_);
     mainPanel->transform()->SetLocalScale(Vec3(0, 0, 0));
     Ref<BaseDialog> self(this);
-    appearTween_ = LeanTween::scale(panel, Vec3(1, 1, 1), kAppearTime)
+    appearTween_ = PopupTween::scale(panel, Vec3(1, 1, 1), kAppearTime)
                        .setEase(LeanTweenType::easeOutBack)
                        .setIgnoreTimeScale(true)
                        .setOnComplete([self] {
@@ -59,8 +59,8 @@ void BaseDialog::OnStart() {
 
 void BaseDialog::Show() {
     // Showing again while the hide animation runs keeps the dialog up.
-    if (hideTween_ && LeanTween::isTweening(hideTween_)) {
-        LeanTween::cancel(hideTween_);
+    if (hideTween_ && PopupTween::isTweening(hideTween_)) {
+        PopupTween::cancel(hideTween_);
         hideTween_ = 0;
         if (gameObject()->activeSelf() && isStack) DoAppear();
     }
@@ -73,11 +73,11 @@ void BaseDialog::Hide() {
         gameObject()->SetActive(false);
         return;
     }
-    if (hideTween_ && LeanTween::isTweening(hideTween_)) return;  // already on its way out
-    if (appearTween_) LeanTween::cancel(appearTween_);
+    if (hideTween_ && PopupTween::isTweening(hideTween_)) return;  // already on its way out
+    if (appearTween_) PopupTween::cancel(appearTween_);
     appearTween_ = 0;
     Ref<BaseDialog> self(this);
-    hideTween_ = LeanTween::scale(mainPanel->gameObject(), Vec3(0, 0, 0), kHideTime)
+    hideTween_ = PopupTween::scale(mainPanel->gameObject(), Vec3(0, 0, 0), kHideTime)
                      .setEase(LeanTweenType::easeOutQuad)
                      .setIgnoreTimeScale(true)
                      .setOnComplete([self] {

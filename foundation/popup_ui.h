@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/popup_tween.h"
 #include "engine/ui/image.h"
 
 namespace Plimo::PopUp {
@@ -96,14 +96,14 @@ class PopupUI : public engine::Component {
         Close();
     }
 
-    engine::LTDescr Unscaled(engine::LTDescr d) {
+    engine::PopupTweenDescr Unscaled(engine::PopupTweenDescr d) {
         d.setIgnoreTimeScale(true);
         tweens_.push_back(d.uniqueId());
         return d;
     }
     void CancelOwnTweens() {
         for (int id : tweens_)
-            engine::LeanTween::cancel(id);
+            engine::PopupTween::cancel(id);
         tweens_.clear();
     }
     void SetLocalY(float y) {
@@ -114,9 +114,9 @@ class PopupUI : public engine::Component {
         auto p = window->transform()->localPosition();
         window->transform()->SetLocalPosition({x, p.y, p.z});
     }
-    engine::LTDescr FadeTo(float alpha) {
+    engine::PopupTweenDescr FadeTo(float alpha) {
         engine::Ref<engine::ui::Image> img = fadeGround;
-        return engine::LeanTween::to(
+        return engine::PopupTween::to(
             img->gameObject(), [img] { return img ? img->color().a : 0.0f; },
             [img](float a) {
                 if (!img) return;
@@ -128,7 +128,7 @@ class PopupUI : public engine::Component {
     }
 
     void ShowContent() {
-        using engine::LeanTween;
+        using engine::PopupTween;
         if (!window) return;
         WillShowContent();
         engine::GameObject* w = window.get();
@@ -139,23 +139,23 @@ class PopupUI : public engine::Component {
         switch (animate) {
             case PopUpAnimate::SLIDEDOWN:
                 SetLocalY(_moveY);
-                Unscaled(LeanTween::moveLocalY(w, 0, animateTime)).setOnComplete(done);
+                Unscaled(PopupTween::moveLocalY(w, 0, animateTime)).setOnComplete(done);
                 break;
             case PopUpAnimate::SLIDERIGHT:
                 SetLocalX(-_moveX);
-                Unscaled(LeanTween::moveLocalX(w, 0, animateTime)).setOnComplete(done);
+                Unscaled(PopupTween::moveLocalX(w, 0, animateTime)).setOnComplete(done);
                 break;
             case PopUpAnimate::SLIDELEFT:
                 SetLocalX(_moveX);
-                Unscaled(LeanTween::moveLocalX(w, 0, animateTime)).setOnComplete(done);
+                Unscaled(PopupTween::moveLocalX(w, 0, animateTime)).setOnComplete(done);
                 break;
             case PopUpAnimate::SCALEUP:
                 w->transform()->SetLocalScale({0, 0, 0});
-                Unscaled(LeanTween::scale(w, {1, 1, 1}, animateTime)).setOnComplete(done);
+                Unscaled(PopupTween::scale(w, {1, 1, 1}, animateTime)).setOnComplete(done);
                 break;
             case PopUpAnimate::SCALEDOWN:
                 w->transform()->SetLocalScale({10, 10, 1});
-                Unscaled(LeanTween::scale(w, {1, 1, 1}, animateTime)).setOnComplete(done);
+                Unscaled(PopupTween::scale(w, {1, 1, 1}, animateTime)).setOnComplete(done);
                 break;
             case PopUpAnimate::FADEIN:
                 if (fadeGround) {
@@ -169,7 +169,7 @@ class PopupUI : public engine::Component {
     }
 
     void HideContent() {
-        using engine::LeanTween;
+        using engine::PopupTween;
         CancelOwnTweens();
         engine::Ref<PopupUI> self(this);
         auto finish = [self] {
@@ -182,19 +182,19 @@ class PopupUI : public engine::Component {
         }
         switch (animate) {
             case PopUpAnimate::SLIDEDOWN:
-                Unscaled(LeanTween::moveLocalY(w, _moveY, animateTime)).setOnComplete(finish);
+                Unscaled(PopupTween::moveLocalY(w, _moveY, animateTime)).setOnComplete(finish);
                 break;
             case PopUpAnimate::SLIDERIGHT:
-                Unscaled(LeanTween::moveLocalX(w, -_moveX, animateTime)).setOnComplete(finish);
+                Unscaled(PopupTween::moveLocalX(w, -_moveX, animateTime)).setOnComplete(finish);
                 break;
             case PopUpAnimate::SLIDELEFT:
-                Unscaled(LeanTween::moveLocalX(w, _moveX, animateTime)).setOnComplete(finish);
+                Unscaled(PopupTween::moveLocalX(w, _moveX, animateTime)).setOnComplete(finish);
                 break;
             case PopUpAnimate::SCALEUP:
-                Unscaled(LeanTween::scale(w, {0, 0, 0}, animateTime)).setOnComplete(finish);
+                Unscaled(PopupTween::scale(w, {0, 0, 0}, animateTime)).setOnComplete(finish);
                 break;
             case PopUpAnimate::SCALEDOWN:
-                Unscaled(LeanTween::scale(w, {10, 10, 10}, animateTime)).setOnComplete(finish);
+                Unscaled(PopupTween::scale(w, {10, 10, 10}, animateTime)).setOnComplete(finish);
                 break;
             case PopUpAnimate::FADEIN:
                 if (fadeGround) {

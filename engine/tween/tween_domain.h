@@ -102,7 +102,7 @@ class TweenDomain {
     bool IsTweeningId(int id) const;
     int ActiveCount() const;  // live top-level tweens and sequences
     int PlayingCount() const;
-    // The live top-level tween whose serial has these low 31 bits (the second library's integer
+    // The live top-level tween whose serial has these low 31 bits (the popup domain's integer
     // ids), optionally only if keyed on target.
     Tween FindByShortId(int id, TweenTarget target = {}) const;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Drives the engine's two tween domains in frame phase 6: the main one (the usual game library,
+// Drives the engine's two tween domains in frame phase 6: the main one (game objects,
 // default ease OutQuad) and the popup one (the popups' and button effects' own library, default
 // ease Linear). Each has its own kill-all. Both live and die with the Engine.
 #include "engine/core/engine.h"

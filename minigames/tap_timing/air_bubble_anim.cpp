@@ -2,8 +2,8 @@
 
 #include "app/sound_controller.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/dotween.h"
-#include "engine/tween/dotween_ui.h"
+#include "engine/tween/game_tween.h"
+#include "engine/tween/game_tween_ui.h"
 
 using namespace engine;
 
@@ -14,8 +14,8 @@ SpriteRenderer* SpriteOf(const Ref<Transform>& t) {
 
 // A fade of a missing sprite still completes, so the chain goes on.
 Tween FadeIn(const Ref<Transform>& t, float duration) {
-    if (SpriteRenderer* s = SpriteOf(t)) return DOFade(s, 1.0f, duration);
-    return DOTween::DelayedCall(
+    if (SpriteRenderer* s = SpriteOf(t)) return TweenFade(s, 1.0f, duration);
+    return GameTween::DelayedCall(
         duration, [] {}, false);
 }
 }  // namespace
@@ -32,7 +32,7 @@ void AirBubbleAnim::Eruptions(std::function<void()> callBack) {
                 if (callBack) callBack();
             };
             if (Transform* top = self->airBubble1.get())
-                DOScale(top, Vec3{1, 1, 1}, self->duringTime1)
+                TweenScale(top, Vec3{1, 1, 1}, self->duringTime1)
                     .SetEase(self->easeCurve1)
                     .OnComplete(done);
             else
@@ -41,7 +41,7 @@ void AirBubbleAnim::Eruptions(std::function<void()> callBack) {
     };
     if (Transform* foam = airBubble.get()) {
         Vec3 s = foam->localScale();
-        DOScale(foam, Vec3{s.x, 1.1f, s.z}, duringTime).SetEase(easeCurve).OnComplete(burst);
+        TweenScale(foam, Vec3{s.x, 1.1f, s.z}, duringTime).SetEase(easeCurve).OnComplete(burst);
     } else {
         burst();
     }

@@ -1,6 +1,6 @@
 #include "minigames/tap_timing/crew_match.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -10,11 +10,11 @@ void CrewMatch::Start() {
 }
 
 void CrewMatch::MoveTarget(bool targetType, float speed, bool) {
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     Transform* mark = targetType ? target.get() : targetFail.get();
     float y = mark ? mark->position().y : transform()->position().y;
     Ref<CrewMatch> self(this);
-    DOMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self, targetType] {
+    TweenMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self, targetType] {
         if (!self) return;
         if (targetType) {
             if (SpriteRenderer* t = self->teath.get()) t->SetSprite(self->smileTeath);

@@ -1,7 +1,7 @@
 #include "minigames/tap_timing/drop_candy.h"
 
 #include "engine/physics2d/physics2d.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "minigames/tap_timing/hand_catch.h"
 
 using namespace engine;
@@ -21,11 +21,11 @@ void DropCandy::CheckWinLose() {
 }
 
 void DropCandy::MoveTarget(bool targetType, float speed, bool) {
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     if (targetType) {
         float y = target ? target->position().y : transform()->position().y;
         Ref<DropCandy> self(this);
-        DOMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self] {
+        TweenMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self] {
             if (!self) return;
             auto fizzed = [self] {
                 if (!self) return;

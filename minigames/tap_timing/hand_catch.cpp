@@ -1,6 +1,6 @@
 #include "minigames/tap_timing/hand_catch.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -21,11 +21,11 @@ void HandCatch::Start() {
 }
 
 void HandCatch::MoveTarget(bool targetType, float speed, bool) {
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     Transform* mark = targetType ? posMoveTarget.get() : posMoveTargetFail.get();
     float y = mark ? mark->position().y : transform()->position().y;
     Ref<HandCatch> self(this);
-    DOMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self, targetType] {
+    TweenMoveY(transform(), y, speed).SetEase(Ease::Linear).OnComplete([self, targetType] {
         if (!self) return;
         if (self->hand) self->hand->SetActive(false);
         if (self->handCatch) self->handCatch->SetActive(true);

@@ -3,17 +3,17 @@
 #include "app/sound_controller.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/skeleton_animation.h"
-#include "engine/tween/dotween.h"
-#include "engine/tween/dotween_ui.h"
+#include "engine/tween/game_tween.h"
+#include "engine/tween/game_tween_ui.h"
 
 using namespace engine;
 
 void HelpTheBoy::MoveTarget(bool targetType, float speed, bool) {
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     if (Animator* a = axeAnim.get()) a->SetEnabled(true);
     float x = posMoveTarget ? posMoveTarget->position().x : transform()->position().x;
     Ref<HelpTheBoy> self(this);
-    DOMoveX(transform(), x, speed)
+    TweenMoveX(transform(), x, speed)
         .SetEase(Ease::Linear)
         .OnUpdate([self] {
             if (self && !self->isSoundPlay) self->StartCoroutine(self->SoundRoutine());
@@ -22,7 +22,7 @@ void HelpTheBoy::MoveTarget(bool targetType, float speed, bool) {
             if (!self) return;
             if (Animator* a = self->axeAnim.get()) a->SetEnabled(false);
             if (SpriteRenderer* icon = self->iconAxe.get())
-                DOFade(icon, 0, 0.3f).SetEase(Ease::InCirc);
+                TweenFade(icon, 0, 0.3f).SetEase(Ease::InCirc);
             self->StartCoroutine(self->DropRoutine(targetType));
         });
 }
@@ -54,7 +54,7 @@ Routine HelpTheBoy::DropRoutine(bool won) {
     Transform* stop = won ? posToilet.get() : posFailPassSoid.get();
     float x = stop ? stop->position().x : boy->position().x;
     Ref<HelpTheBoy> self(this);
-    DOMoveX(boy, x, won ? 2.0f : 1.0f).OnComplete([self, won] {
+    TweenMoveX(boy, x, won ? 2.0f : 1.0f).OnComplete([self, won] {
         if (self) self->Arrived(won);
     });
 }

@@ -1,7 +1,7 @@
 #include "minigames/tap_timing/kiss_princess.h"
 
 #include "app/sound_controller.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -17,7 +17,7 @@ void KissPrincess::MoveTarget(bool targetType, float speed, bool) {
     }
     float x = target ? target->position().x : transform()->position().x;
     Ref<KissPrincess> self(this);
-    DOMoveX(transform(), x, speed).SetEase(Ease::Linear).OnComplete([self] {
+    TweenMoveX(transform(), x, speed).SetEase(Ease::Linear).OnComplete([self] {
         if (self) self->ShowKiss();
     });
 }

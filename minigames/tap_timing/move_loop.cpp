@@ -7,7 +7,7 @@
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "engine/input/event_system.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -89,7 +89,7 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     }
     if (!std::isfinite(duration) || duration < 0) duration = 0;
     Ref<MoveLoop> self(this);
-    DOMove(transform(), end, duration).SetEase(curve).OnComplete([self, towardsRight] {
+    TweenMove(transform(), end, duration).SetEase(curve).OnComplete([self, towardsRight] {
         if (!self) return;
         if (towardsRight)
             self->MoveLeftLoop();
@@ -109,7 +109,7 @@ bool MoveLoop::PointerOverInterface() {
 
 void MoveLoop::Update() {
     if (GlobalConfig::Ins()->isOutingGame) {
-        DOTween::Kill(transform());
+        GameTween::Kill(transform());
         return;
     }
     ::LevelController* lc = levelController.get();
@@ -124,7 +124,7 @@ void MoveLoop::Update() {
     if (PointerOverInterface()) return;
     if (lc->isGameDone) return;
     if (!Input::GetMouseButtonDown(0)) return;
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     CheckWinLose();
     if (hintObj) hintObj->SetActive(false);
 }

@@ -1,8 +1,8 @@
 #include "minigames/tap_timing/planting_radishes.h"
 
 #include "app/sound_controller.h"
-#include "engine/tween/dotween.h"
-#include "engine/tween/dotween_ui.h"
+#include "engine/tween/game_tween.h"
+#include "engine/tween/game_tween_ui.h"
 
 using namespace engine;
 
@@ -22,10 +22,10 @@ Routine PlantingRadishes::Grow(float dropSeconds) {
     co_await WaitForSeconds(dropSeconds);
     co_await WaitForSeconds(0.1f);
     SoundController::Ins()->PlayOneShot(SoundType::SFX_TreeGrow, 1.0f);
-    if (SpriteRenderer* s = bean.get()) DOFade(s, 0, 1);
-    if (SpriteRenderer* s = holeTree.get()) DOFade(s, 0, 1);
-    if (Transform* t = treeGrow.get()) DOScale(t, Vec3{1, 1, 1}, 1);
-    if (SpriteRenderer* s = handOut.get()) DOFade(s, 0, 1);
+    if (SpriteRenderer* s = bean.get()) TweenFade(s, 0, 1);
+    if (SpriteRenderer* s = holeTree.get()) TweenFade(s, 0, 1);
+    if (Transform* t = treeGrow.get()) TweenScale(t, Vec3{1, 1, 1}, 1);
+    if (SpriteRenderer* s = handOut.get()) TweenFade(s, 0, 1);
     co_await WaitForSeconds(1.0f);
     GameWin(1.3f);
 }

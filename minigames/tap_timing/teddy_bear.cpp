@@ -1,7 +1,7 @@
 #include "minigames/tap_timing/teddy_bear.h"
 
 #include "app/sound_controller.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ void TeddyBear::MoveTarget(bool targetType, float speed, bool) {
         t->SetLocalRotation(Quat::Identity());
         b->SetBodyType(RigidbodyType2D::Static);
     }
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     if (!targetType) {
         ShowLoseDirect(1.3f);
         return;
@@ -34,16 +34,16 @@ void TeddyBear::MoveTarget(bool targetType, float speed, bool) {
     if (!rope) return ShowWinDirect(1.0f);
     float y = targerTeddy ? targerTeddy->position().y : rope->position().y;
     Ref<TeddyBear> self(this);
-    DOMoveY(rope, y, speed).SetEase(Ease::Linear).OnComplete([self] {
+    TweenMoveY(rope, y, speed).SetEase(Ease::Linear).OnComplete([self] {
         if (self) self->CloseClaw();
     });
 }
 
 void TeddyBear::CloseClaw() {
     Ref<TeddyBear> self(this);
-    if (Transform* h = hook1.get()) DOLocalRotate(h, {0, 0, -rotateHook}, duringRotateHook);
+    if (Transform* h = hook1.get()) TweenLocalRotate(h, {0, 0, -rotateHook}, duringRotateHook);
     if (Transform* h = hook2.get()) {
-        DOLocalRotate(h, {0, 0, rotateHook}, duringRotateHook).OnComplete([self] {
+        TweenLocalRotate(h, {0, 0, rotateHook}, duringRotateHook).OnComplete([self] {
             if (self) self->LiftBear();
         });
     } else {
@@ -58,7 +58,7 @@ void TeddyBear::LiftBear() {
     if (!rope) return ShowWinDirect(1.0f);
     float y = boundaryLeft ? boundaryLeft->position().y : rope->position().y;
     Ref<TeddyBear> self(this);
-    DOMoveY(rope, y, speedDrop)
+    TweenMoveY(rope, y, speedDrop)
         .SetEase(Ease::Linear)
         .SetDelay(0.3f)
         .OnStart([] { SoundController::Ins()->PlayOneShot(SoundType::SFX_Claw, 1.0f); })

@@ -1,6 +1,6 @@
 #include "minigames/tap_timing/throw_word.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 
 using namespace engine;
 
@@ -10,11 +10,11 @@ void ThrowWord::Start() {
 }
 
 void ThrowWord::MoveTarget(bool targetType, float speed, bool) {
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     Transform* mark = targetType ? target.get() : targetFail.get();
     float x = mark ? mark->position().x : transform()->position().x;
     Ref<ThrowWord> self(this);
-    DOMoveX(transform(), x, speed).SetEase(easeDrop).OnComplete([self, targetType] {
+    TweenMoveX(transform(), x, speed).SetEase(easeDrop).OnComplete([self, targetType] {
         if (!self) return;
         if (targetType)
             self->ShowWinDirect(1.0f);

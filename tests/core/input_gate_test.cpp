@@ -1,5 +1,5 @@
 // The mini-games' input gate and its order of tests.
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "game_fixture.h"
 
 using namespace engine;
@@ -47,9 +47,9 @@ TEST_F(CoreInputGate, EachClosedConditionShutsTheGate) {
 }
 
 TEST_F(CoreInputGate, LeavingKillsTheControllersOwnTweensOnly) {
-    Tween own = DOMoveX(game()->transform(), 5, 2);
+    Tween own = TweenMoveX(game()->transform(), 5, 2);
     auto* other = GameObject::Create("Other");
-    Tween theirs = DOMoveX(other->transform(), 5, 2);
+    Tween theirs = TweenMoveX(other->transform(), 5, 2);
     GlobalConfig::Ins()->isOutingGame = true;
     EXPECT_TRUE(game()->GameNotReady());
     EXPECT_FALSE(own.IsActive());

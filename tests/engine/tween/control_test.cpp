@@ -12,13 +12,13 @@ TEST_F(TweenControl, KillAllWithoutCompleteRunsNoCompletionAndLeavesObjectsWhere
     Transform* a = Make("A");
     Transform* b = Make("B");
     int completes = 0, kills = 0;
-    DOMoveX(a, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] {
+    TweenMoveX(a, 10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] {
         ++kills;
     });
-    DOScale(b, 3.0f, 1).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
-    Tween call = DOTween::DelayedCall(0.5f, [&] { ++completes; });
+    TweenScale(b, 3.0f, 1).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+    Tween call = GameTween::DelayedCall(0.5f, [&] { ++completes; });
     Step(2);
-    EXPECT_EQ(DOTween::KillAll(), 3);
+    EXPECT_EQ(GameTween::KillAll(), 3);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(kills, 2);
     EXPECT_NEAR(a->position().x, 2.5f, 1e-5f);
@@ -26,20 +26,20 @@ TEST_F(TweenControl, KillAllWithoutCompleteRunsNoCompletionAndLeavesObjectsWhere
     Step(8);
     EXPECT_EQ(completes, 0);
     EXPECT_NEAR(a->position().x, 2.5f, 1e-5f);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(GameTween::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenControl, KillAllWithCompleteJumpsToTheEndAndRunsCompletion) {
     Transform* a = Make("A");
     std::vector<std::string> order;
-    DOMoveX(a, 10, 1)
+    TweenMoveX(a, 10, 1)
         .OnUpdate([&] { order.push_back("update"); })
         .OnStepComplete([&] { order.push_back("step"); })
         .OnComplete([&] { order.push_back("complete"); })
         .OnKill([&] { order.push_back("kill"); });
     int called = 0;
-    DOTween::DelayedCall(5, [&] { ++called; });
-    DOTween::KillAll(true);  // before it ever started: it starts, then ends
+    GameTween::DelayedCall(5, [&] { ++called; });
+    GameTween::KillAll(true);  // before it ever started: it starts, then ends
     EXPECT_EQ(a->position().x, 10);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "step", "complete", "kill"}));
@@ -50,17 +50,17 @@ TEST_F(TweenControl, KillByTargetLeavesOtherTargetsRunning) {
     Transform* t = go->transform();
     Transform* other = Make("Other");
     float alpha = 1;
-    DOMoveX(t, 10, 1).SetEase(Ease::Linear);
-    DOScale(t, 2.0f, 1);
+    TweenMoveX(t, 10, 1).SetEase(Ease::Linear);
+    TweenScale(t, 2.0f, 1);
     // A fade keyed on the object itself is a different target from its transform's moves.
-    DOTween::To(
+    GameTween::To(
         go, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 1)
         .SetEase(Ease::Linear);
-    DOMoveX(other, 10, 1).SetEase(Ease::Linear);
+    TweenMoveX(other, 10, 1).SetEase(Ease::Linear);
     Step(2);
-    EXPECT_EQ(DOTween::Kill(t), 2);
-    EXPECT_FALSE(DOTween::IsTweening(t));
-    EXPECT_TRUE(DOTween::IsTweening(go));
+    EXPECT_EQ(GameTween::Kill(t), 2);
+    EXPECT_FALSE(GameTween::IsTweening(t));
+    EXPECT_TRUE(GameTween::IsTweening(go));
     Step(2);
     EXPECT_NEAR(t->position().x, 2.5f, 1e-5f);
     EXPECT_NEAR(other->position().x, 5, 1e-5f);
@@ -70,25 +70,25 @@ TEST_F(TweenControl, KillByTargetLeavesOtherTargetsRunning) {
 TEST_F(TweenControl, KillByIdAndReKeyedTarget) {
     Transform* t = Make();
     GameObject* owner = GameObject::Create("Owner");
-    DOMoveX(t, 1, 1).SetId("sweep");
-    DOMoveY(t, 1, 1).SetId(7);
-    DOScale(t, 2.0f, 1).SetTarget(owner);
-    EXPECT_EQ(DOTween::Kill("sweep"), 1);
-    EXPECT_EQ(DOTween::Kill(7), 1);
-    EXPECT_EQ(DOTween::Kill(t), 0);
-    EXPECT_EQ(DOTween::Kill(owner), 1);
+    TweenMoveX(t, 1, 1).SetId("sweep");
+    TweenMoveY(t, 1, 1).SetId(7);
+    TweenScale(t, 2.0f, 1).SetTarget(owner);
+    EXPECT_EQ(GameTween::Kill("sweep"), 1);
+    EXPECT_EQ(GameTween::Kill(7), 1);
+    EXPECT_EQ(GameTween::Kill(t), 0);
+    EXPECT_EQ(GameTween::Kill(owner), 1);
 }
 
 TEST_F(TweenControl, PauseAllHoldsEveryTweenUntilPlayAll) {
     Transform* t = Make();
-    Tween tw = DOMoveX(t, 10, 1).SetEase(Ease::Linear);
+    Tween tw = TweenMoveX(t, 10, 1).SetEase(Ease::Linear);
     Step(2);
-    EXPECT_EQ(DOTween::PauseAll(), 1);
+    EXPECT_EQ(GameTween::PauseAll(), 1);
     EXPECT_FALSE(tw.IsPlaying());
     EXPECT_TRUE(tw.IsActive());
     Step(4);
     EXPECT_NEAR(t->position().x, 2.5f, 1e-5f);
-    DOTween::PlayAll();
+    GameTween::PlayAll();
     Step(2);
     EXPECT_NEAR(t->position().x, 5, 1e-5f);
 }
@@ -97,9 +97,9 @@ TEST_F(TweenControl, TimeScaleZeroFreezesScaledTweensButNotUnscaledOnes) {
     Transform* game = Make("Game");
     Transform* popup = Make("Popup");
     int called = 0;
-    DOMoveX(game, 10, 1).SetEase(Ease::Linear);
-    DOMoveX(popup, 10, 1).SetEase(Ease::Linear).SetUpdate(true);
-    DOTween::DelayedCall(
+    TweenMoveX(game, 10, 1).SetEase(Ease::Linear);
+    TweenMoveX(popup, 10, 1).SetEase(Ease::Linear).SetUpdate(true);
+    GameTween::DelayedCall(
         0.5f, [&] { ++called; }, false);
     Time::SetTimeScale(0);
     Step(4);
@@ -118,12 +118,12 @@ TEST_F(TweenControl, TimeScaleZeroFreezesScaledTweensButNotUnscaledOnes) {
 TEST_F(TweenControl, DestroyedTargetDiesSilently) {
     GameObject* go = GameObject::Create("Mover");
     int callbacks = 0;
-    Tween tw = DOMoveX(go->transform(), 10, 1)
+    Tween tw = TweenMoveX(go->transform(), 10, 1)
                    .OnUpdate([&] { ++callbacks; })
                    .OnComplete([&] { ++callbacks; })
                    .OnKill([&] { ++callbacks; });
     float alpha = 1;
-    DOTween::To(
+    GameTween::To(
         go, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 1)
         .OnKill([&] { ++callbacks; });
     Step(1);
@@ -133,13 +133,13 @@ TEST_F(TweenControl, DestroyedTargetDiesSilently) {
     EXPECT_EQ(callbacks, 1);  // its last update, while it still existed
     EXPECT_FALSE(tw.IsActive());
     // Killing or completing before the next update runs nothing either.
-    EXPECT_EQ(DOTween::KillAll(true), 0);
+    EXPECT_EQ(GameTween::KillAll(true), 0);
     EXPECT_EQ(callbacks, 1);
     float lastAlpha = alpha;
     Step(8);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(alpha, lastAlpha);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(GameTween::TotalActiveTweens(), 0);
 }
 
 struct Fader : Component {
@@ -151,7 +151,7 @@ TEST_F(TweenControl, GenericTweenOnAComponentStopsWhenItGoesEvenIfReKeyed) {
     GameObject* go = GameObject::Create("Sprite");
     auto* f = go->AddComponent<Fader>();
     int writes = 0;
-    Tween tw = DOTween::To(
+    Tween tw = GameTween::To(
                    f, [f] { return f->alpha; },
                    [f, &writes](float a) {
                        f->alpha = a;
@@ -165,15 +165,15 @@ TEST_F(TweenControl, GenericTweenOnAComponentStopsWhenItGoesEvenIfReKeyed) {
     Step(4);
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(tw.IsActive());
-    EXPECT_EQ(DOTween::Kill(go), 0);
+    EXPECT_EQ(GameTween::Kill(go), 0);
 }
 
 TEST_F(TweenControl, ImmediatelyDestroyedTargetIsNotWrittenAgain) {
     GameObject* go = GameObject::Create("Mover");
     int completes = 0;
-    DOTween::DelayedCall(
+    GameTween::DelayedCall(
         0.25f, [&] { DestroyImmediate(go); }, false);
-    Tween tw = DOMoveX(go->transform(), 10, 0.5f).OnComplete([&] { ++completes; });
+    Tween tw = TweenMoveX(go->transform(), 10, 0.5f).OnComplete([&] { ++completes; });
     Step(4);
     EXPECT_EQ(completes, 0);
     EXPECT_FALSE(tw.IsActive());
@@ -182,7 +182,7 @@ TEST_F(TweenControl, ImmediatelyDestroyedTargetIsNotWrittenAgain) {
 TEST_F(TweenControl, ZeroLengthTweenCompletesOnTheNextUpdate) {
     Transform* t = Make();
     int completes = 0;
-    DOMove(t, {3, 4, 0}, 0).OnComplete([&] { ++completes; });
+    TweenMove(t, {3, 4, 0}, 0).OnComplete([&] { ++completes; });
     EXPECT_EQ(t->position().x, 0);
     EXPECT_EQ(completes, 0);
     Step(1);
@@ -194,9 +194,9 @@ TEST_F(TweenControl, TweensMadeDuringAnUpdateStartOnTheNextOne) {
     Transform* t = Make();
     Transform* u = Make("U");
     int secondDone = 0;
-    DOMoveX(t, 1, 0.25f).OnComplete([&] {
-        DOMoveX(u, 1, 0).OnComplete([&] { ++secondDone; });
-        DOMoveY(u, 1, 0.5f).SetEase(Ease::Linear);
+    TweenMoveX(t, 1, 0.25f).OnComplete([&] {
+        TweenMoveX(u, 1, 0).OnComplete([&] { ++secondDone; });
+        TweenMoveY(u, 1, 0.5f).SetEase(Ease::Linear);
     });
     Step(2);  // the first completes; the new ones wait
     EXPECT_EQ(secondDone, 0);
@@ -212,18 +212,18 @@ TEST_F(TweenControl, CallbackThatKillsAllDuringTheUpdateIsSafe) {
         ts.push_back(Make());
     int completes = 0, kills = 0;
     for (int i = 0; i < 6; ++i)
-        DOMoveX(ts[i], 1, i == 2 ? 0.25f : 1.0f)
+        TweenMoveX(ts[i], 1, i == 2 ? 0.25f : 1.0f)
             .OnComplete([&, i] {
                 ++completes;
                 if (i == 2) {
-                    DOTween::KillAll();
+                    GameTween::KillAll();
                     // A tween made right after the kill-all survives it.
-                    DOMoveY(ts[0], 1, 0.25f).SetEase(Ease::Linear);
+                    TweenMoveY(ts[0], 1, 0.25f).SetEase(Ease::Linear);
                 }
             })
             .OnKill([&] {
                 ++kills;
-                DOTween::KillAll();  // re-entrant kill-all from a kill callback
+                GameTween::KillAll();  // re-entrant kill-all from a kill callback
             });
     Step(2);
     EXPECT_EQ(completes, 1);
@@ -239,10 +239,10 @@ TEST_F(TweenControl, CallbacksMayKillOrReplaceTheirOwnTween) {
     Transform* t = Make();
     int updates = 0;
     Tween tw;
-    tw = DOMoveX(t, 10, 1).OnUpdate([&] {
+    tw = TweenMoveX(t, 10, 1).OnUpdate([&] {
         if (++updates == 2) tw.Kill();
     });
-    Tween other = DOMoveY(t, 1, 1);
+    Tween other = TweenMoveY(t, 1, 1);
     other.OnStart([&] { other.OnStart([] {}); });  // a callback that replaces itself
     Step(5);
     EXPECT_EQ(updates, 2);
@@ -252,7 +252,7 @@ TEST_F(TweenControl, CallbacksMayKillOrReplaceTheirOwnTween) {
 
 TEST_F(TweenControl, DeadHandlesAreHarmless) {
     Transform* t = Make();
-    Tween tw = DOMoveX(t, 1, 0.125f);
+    Tween tw = TweenMoveX(t, 1, 0.125f);
     Step(1);
     EXPECT_FALSE(tw.IsActive());
     tw.SetEase(Ease::InQuad).SetLoops(3).OnComplete([] { FAIL(); });
@@ -267,12 +267,12 @@ TEST_F(TweenControl, DeadHandlesAreHarmless) {
 
 TEST_F(TweenControl, DomainStartsEmptyInEveryNewEngine) {
     Transform* t = Make();
-    Tween tw = DOMoveX(t, 1, 10);
+    Tween tw = TweenMoveX(t, 1, 10);
     EXPECT_TRUE(tw.IsActive());
     RestartEngine();
     EXPECT_FALSE(tw.IsActive());
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
-    EXPECT_EQ(DOTween::KillAll(), 0);
+    EXPECT_EQ(GameTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(GameTween::KillAll(), 0);
 }
 
 }  // namespace
@@ -292,8 +292,8 @@ TEST_P(TweenControlDue, RoundDurationsCompleteOnTheFrameTheyAreDue) {
     const DueCase& c = GetParam();
     int done = 0, delayedDone = 0;
     Transform* t = GameObject::Create("T")->transform();
-    DOMoveX(t, 1, c.duration).OnComplete([&] { ++done; });
-    DOMoveY(t, 1, c.duration).SetDelay(c.duration).OnComplete([&] { ++delayedDone; });
+    TweenMoveX(t, 1, c.duration).OnComplete([&] { ++done; });
+    TweenMoveY(t, 1, c.duration).SetDelay(c.duration).OnComplete([&] { ++delayedDone; });
     eng().StepFrames(c.frames - 1, c.dt);
     EXPECT_EQ(done, 0);
     eng().Step(c.dt);

@@ -12,19 +12,19 @@ TEST_F(TweenDomains, EachKillAllReachesOnlyItsOwnDomain) {
     GameObject* popup = GameObject::Create("Popup");
     Transform* level = Make("Level");
     int popupDone = 0, levelDone = 0;
-    LeanTween::scale(popup, {2, 2, 2}, 0.5f).setOnComplete([&] { ++popupDone; });
-    DOMoveX(level, 4, 0.5f).OnComplete([&] { ++levelDone; });
+    PopupTween::scale(popup, {2, 2, 2}, 0.5f).setOnComplete([&] { ++popupDone; });
+    TweenMoveX(level, 4, 0.5f).OnComplete([&] { ++levelDone; });
     Step(1);
-    DOTween::KillAll();  // "kill every tween" of the game
+    GameTween::KillAll();  // "kill every tween" of the game
     Step(4);
     EXPECT_EQ(popupDone, 1);
     EXPECT_EQ(popup->transform()->localScale(), (Vec3{2, 2, 2}));
     EXPECT_EQ(levelDone, 0);
 
-    LeanTween::scale(popup, {1, 1, 1}, 0.5f).setOnComplete([&] { ++popupDone; });
-    DOMoveX(level, 0, 0.5f).OnComplete([&] { ++levelDone; });
+    PopupTween::scale(popup, {1, 1, 1}, 0.5f).setOnComplete([&] { ++popupDone; });
+    TweenMoveX(level, 0, 0.5f).OnComplete([&] { ++levelDone; });
     Step(1);
-    LeanTween::cancelAll();
+    PopupTween::cancelAll();
     Step(4);
     EXPECT_EQ(popupDone, 1);
     EXPECT_EQ(levelDone, 1);
@@ -33,14 +33,14 @@ TEST_F(TweenDomains, EachKillAllReachesOnlyItsOwnDomain) {
 
 TEST_F(TweenDomains, PopupTweensAreKeyedOnTheGameObject) {
     GameObject* go = GameObject::Create("Button");
-    LeanTween::moveLocal(go, {0, 1, 0}, 1);
+    PopupTween::moveLocal(go, {0, 1, 0}, 1);
     float v = 0;
-    LeanTween::value(go, 0.0f, 1.0f, 1, [&](float x) { v = x; });
-    EXPECT_TRUE(LeanTween::isTweening(go));
-    EXPECT_EQ(DOTween::Kill(go->transform()), 0);  // other domain, other key
+    PopupTween::value(go, 0.0f, 1.0f, 1, [&](float x) { v = x; });
+    EXPECT_TRUE(PopupTween::isTweening(go));
+    EXPECT_EQ(GameTween::Kill(go->transform()), 0);  // other domain, other key
     Step(4);
-    LeanTween::cancel(go);
-    EXPECT_FALSE(LeanTween::isTweening(go));
+    PopupTween::cancel(go);
+    EXPECT_FALSE(PopupTween::isTweening(go));
     Step(4);
     EXPECT_NEAR(go->transform()->localPosition().y, 0.5f, 1e-5f);  // linear by default
     EXPECT_NEAR(v, 0.5f, 1e-5f);
@@ -51,18 +51,18 @@ TEST_F(TweenDomains, CancellingByIdDropsOnlyThatTweenWithoutItsCompletion) {
     GameObject* go = GameObject::Create("Bar");
     std::vector<std::string> done;
     float value = 0;
-    LTDescr first = LeanTween::value(go, 0.0f, 10.0f, 0.5f, [&](float x) {
+    PopupTweenDescr first = PopupTween::value(go, 0.0f, 10.0f, 0.5f, [&](float x) {
                         value = x;
                     }).setOnComplete([&] { done.push_back("first"); });
-    LTDescr other =
-        LeanTween::scale(go, {2, 2, 2}, 0.5f).setOnComplete([&] { done.push_back("scale"); });
+    PopupTweenDescr other =
+        PopupTween::scale(go, {2, 2, 2}, 0.5f).setOnComplete([&] { done.push_back("scale"); });
     Step(1);
-    LeanTween::cancel(go, first.uniqueId());
-    LeanTween::value(go, value, 20.0f, 0.5f, [&](float x) { value = x; }).setOnComplete([&] {
+    PopupTween::cancel(go, first.uniqueId());
+    PopupTween::value(go, value, 20.0f, 0.5f, [&](float x) { value = x; }).setOnComplete([&] {
         done.push_back("second");
     });
-    EXPECT_FALSE(LeanTween::isTweening(first.uniqueId()));
-    EXPECT_TRUE(LeanTween::isTweening(other.uniqueId()));
+    EXPECT_FALSE(PopupTween::isTweening(first.uniqueId()));
+    EXPECT_TRUE(PopupTween::isTweening(other.uniqueId()));
     Step(4);
     EXPECT_EQ(done, (std::vector<std::string>{"scale", "second"}));
     EXPECT_EQ(value, 20);
@@ -71,8 +71,8 @@ TEST_F(TweenDomains, CancellingByIdDropsOnlyThatTweenWithoutItsCompletion) {
 TEST_F(TweenDomains, IgnoreTimeScaleRunsWhileTheGameIsStopped) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
-    LeanTween::scale(a, {0, 0, 0}, 0.5f).setIgnoreTimeScale(true);
-    LeanTween::scale(b, {0, 0, 0}, 0.5f);
+    PopupTween::scale(a, {0, 0, 0}, 0.5f).setIgnoreTimeScale(true);
+    PopupTween::scale(b, {0, 0, 0}, 0.5f);
     Time::SetTimeScale(0);
     Step(4);
     EXPECT_EQ(a->transform()->localScale(), (Vec3{0, 0, 0}));
@@ -83,7 +83,7 @@ TEST_F(TweenDomains, SpringEaseOvershootsAndSettlesOnTheEnd) {
     GameObject* go = GameObject::Create("Popup");
     go->transform()->SetLocalScale({0, 0, 0});
     float peak = 0;
-    LeanTween::scale(go, {1, 1, 1}, 0.3f)
+    PopupTween::scale(go, {1, 1, 1}, 0.3f)
         .setEase(LeanTweenType::easeSpring)
         .setIgnoreTimeScale(true);
     Time::SetTimeScale(0);
@@ -93,16 +93,16 @@ TEST_F(TweenDomains, SpringEaseOvershootsAndSettlesOnTheEnd) {
     }
     EXPECT_GT(peak, 1.02f);
     EXPECT_EQ(go->transform()->localScale(), (Vec3{1, 1, 1}));
-    EXPECT_FALSE(LeanTween::isTweening(go));
+    EXPECT_FALSE(PopupTween::isTweening(go));
 }
 
 TEST_F(TweenDomains, PingPongLoopsAndRotateZTheShortWay) {
     GameObject* go = GameObject::Create("Knob");
     int done = 0;
-    LeanTween::moveLocalX(go, 2, 0.25f).setLoopPingPong(1).setOnComplete([&] { ++done; });
+    PopupTween::moveLocalX(go, 2, 0.25f).setLoopPingPong(1).setOnComplete([&] { ++done; });
     GameObject* r = GameObject::Create("Dial");
     r->transform()->SetLocalEulerAngles({0, 0, 300});
-    LeanTween::rotateZ(r, 20, 0.5f);
+    PopupTween::rotateZ(r, 20, 0.5f);
     Step(2);
     EXPECT_NEAR(go->transform()->localPosition().x, 2, 1e-5f);
     EXPECT_NEAR(r->transform()->localEulerAngles().z, 340, 1e-3f);
@@ -114,8 +114,8 @@ TEST_F(TweenDomains, PingPongLoopsAndRotateZTheShortWay) {
 
 TEST_F(TweenDomains, DelayedCallsAreTweensOfTheirDomain) {
     int popupCalls = 0, mainCalls = 0;
-    LeanTween::delayedCall(0.25f, [&] { ++popupCalls; });
-    Tween d = DOTween::DelayedCall(0.25f, [&] { ++mainCalls; });
+    PopupTween::delayedCall(0.25f, [&] { ++popupCalls; });
+    Tween d = GameTween::DelayedCall(0.25f, [&] { ++mainCalls; });
     Time::SetTimeScale(0);
     Step(4);
     EXPECT_EQ(popupCalls, 0);  // game time

@@ -26,7 +26,7 @@ TEST_P(TweenLoops, EndValueAndCallbackCounts) {
     const LoopCase& c = GetParam();
     Transform* t = Make();
     int steps = 0, completes = 0;
-    DOMoveX(t, 10, 0.5f)
+    TweenMoveX(t, 10, 0.5f)
         .SetEase(Ease::Linear)
         .SetLoops(c.loops, c.type)
         .OnStepComplete([&] { ++steps; })
@@ -52,7 +52,7 @@ using TweenLoopsEndless = TweenTest;
 TEST_F(TweenLoopsEndless, EndlessYoyoNeverCompletesAndCountsEveryLoop) {
     Transform* t = Make();
     int steps = 0, completes = 0;
-    Tween tw = DOMoveX(t, -0.1f, 0.25f)
+    Tween tw = TweenMoveX(t, -0.1f, 0.25f)
                    .SetEase(Ease::InOutQuad)
                    .SetLoops(-1, LoopType::Yoyo)
                    .OnStepComplete([&] { ++steps; })
@@ -74,7 +74,7 @@ TEST_F(TweenLoopsEndless, EndlessYoyoNeverCompletesAndCountsEveryLoop) {
 TEST_F(TweenLoopsEndless, ALongFrameCrossesSeveralLoopsAtOnce) {
     Transform* t = Make();
     int steps = 0;
-    DOMoveX(t, 1, 0.1f)
+    TweenMoveX(t, 1, 0.1f)
         .SetEase(Ease::Linear)
         .SetLoops(5, LoopType::Incremental)
         .OnStepComplete([&] { ++steps; });
@@ -89,9 +89,9 @@ TEST_F(TweenLoopsEndless, ALongFrameCrossesSeveralLoopsAtOnce) {
 TEST_F(TweenLoopsEndless, SequenceRestartLoopRewindsToItsStart) {
     Transform* t = Make();
     std::vector<float> atLoopStart;
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(t, 1, 0.25f).SetEase(Ease::Linear))
-        .Append(DOMoveX(t, 3, 0.25f).SetEase(Ease::Linear))
+    Sequence s = GameTween::Sequence();
+    s.Append(TweenMoveX(t, 1, 0.25f).SetEase(Ease::Linear))
+        .Append(TweenMoveX(t, 3, 0.25f).SetEase(Ease::Linear))
         .SetLoops(2)
         .OnStepComplete([&] { atLoopStart.push_back(t->position().x); });
     Step(3);  // loop 1, 0.375 s: second move half-way

@@ -8,7 +8,7 @@ using tween_test::TweenTest;
 
 namespace {
 
-using TweenMove = TweenTest;
+using TweenMoves = TweenTest;
 
 struct EaseCase {
     Ease ease;
@@ -20,7 +20,7 @@ class TweenMoveEase : public TweenTest, public ::testing::WithParamInterface<Eas
 TEST_P(TweenMoveEase, ReachesTheTargetAtItsDurationThroughTheEaseMidpoint) {
     Transform* t = Make();
     int completed = 0;
-    Tween tw = DOMove(t, {10, -4, 2}, 1.0f).OnComplete([&] { ++completed; });
+    Tween tw = TweenMove(t, {10, -4, 2}, 1.0f).OnComplete([&] { ++completed; });
     if (GetParam().ease != Ease::Unset) tw.SetEase(GetParam().ease);
     Step(4);  // 0.5 s
     EXPECT_NEAR(t->position().x, 10 * GetParam().half, 1e-4f);
@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::OutBounce, 0.765625f}),
     [](const auto& i) { return std::string(EaseName(i.param.ease)); });
 
-TEST_F(TweenMove, OneAxisMovesLeaveTheOtherAxesToOtherTweens) {
+TEST_F(TweenMoves, OneAxisMovesLeaveTheOtherAxesToOtherTweens) {
     Transform* t = Make();
-    DOMoveX(t, 4, 1).SetEase(Ease::Linear);
-    DOMoveY(t, 8, 0.5f).SetEase(Ease::Linear);
+    TweenMoveX(t, 4, 1).SetEase(Ease::Linear);
+    TweenMoveY(t, 8, 0.5f).SetEase(Ease::Linear);
     Step(4);
     EXPECT_NEAR(t->position().x, 2, 1e-5f);
     EXPECT_NEAR(t->position().y, 8, 1e-5f);
@@ -57,25 +57,25 @@ TEST_F(TweenMove, OneAxisMovesLeaveTheOtherAxesToOtherTweens) {
     EXPECT_EQ(t->position(), (Vec3{4, 1, 5}));
 }
 
-TEST_F(TweenMove, LocalMoveAndScaleWorkInTheParentSpace) {
+TEST_F(TweenMoves, LocalMoveAndScaleWorkInTheParentSpace) {
     Transform* parent = Make("P");
     parent->SetPosition({100, 0, 0});
     Transform* child = GameObject::Create("C", parent)->transform();
-    DOLocalMove(child, {0, 2, 0}, 0.5f);
-    DOLocalMoveX(child, 3, 0.5f);
-    DOScale(child, 2.0f, 0.5f);
+    TweenLocalMove(child, {0, 2, 0}, 0.5f);
+    TweenLocalMoveX(child, 3, 0.5f);
+    TweenScale(child, 2.0f, 0.5f);
     Step(4);
     EXPECT_EQ(child->localPosition(), (Vec3{3, 2, 0}));
     EXPECT_NEAR(child->position().x, 103, 1e-4f);
     EXPECT_EQ(child->localScale(), (Vec3{2, 2, 2}));
 }
 
-TEST_F(TweenMove, RotateTakesTheShortWayUnlessAskedToGoBeyond360) {
+TEST_F(TweenMoves, RotateTakesTheShortWayUnlessAskedToGoBeyond360) {
     Transform* a = Make("A");
     Transform* b = Make("B");
     a->SetEulerAngles({0, 0, 350});
-    DORotate(a, {0, 0, 10}, 1).SetEase(Ease::Linear);
-    DOLocalRotate(b, {0, 0, -360}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    TweenRotate(a, {0, 0, 10}, 1).SetEase(Ease::Linear);
+    TweenLocalRotate(b, {0, 0, -360}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
     Step(2);  // a quarter
     EXPECT_NEAR(a->eulerAngles().z, 355, 1e-2f);
     EXPECT_NEAR(b->localEulerAngles().z, 270, 1e-2f);  // -90 read back
@@ -88,9 +88,9 @@ TEST_F(TweenMove, RotateTakesTheShortWayUnlessAskedToGoBeyond360) {
     EXPECT_TRUE(bz < 1e-2f || bz > 360 - 1e-2f) << bz;
 }
 
-TEST_F(TweenMove, JumpArcsAboveTheLineAndLandsOnTheEnd) {
+TEST_F(TweenMoves, JumpArcsAboveTheLineAndLandsOnTheEnd) {
     Transform* t = Make();
-    DOJump(t, {4, 0, 0}, 2, 1, 1).SetEase(Ease::Linear);
+    TweenJump(t, {4, 0, 0}, 2, 1, 1).SetEase(Ease::Linear);
     Step(4);
     EXPECT_NEAR(t->position().x, 2, 1e-4f);
     EXPECT_NEAR(t->position().y, 2, 1e-4f);  // the top of the single arc
@@ -98,17 +98,17 @@ TEST_F(TweenMove, JumpArcsAboveTheLineAndLandsOnTheEnd) {
     EXPECT_EQ(t->position(), (Vec3{4, 0, 0}));
     // Two jumps touch down in the middle.
     Transform* u = Make();
-    DOJump(u, {4, 0, 0}, 1, 2, 1).SetEase(Ease::Linear);
+    TweenJump(u, {4, 0, 0}, 1, 2, 1).SetEase(Ease::Linear);
     Step(4);
     EXPECT_NEAR(u->position().y, 0, 1e-4f);
     EXPECT_NEAR(u->position().x, 2, 1e-4f);
 }
 
-TEST_F(TweenMove, PathRunsAtConstantSpeedAndReportsEachWaypoint) {
+TEST_F(TweenMoves, PathRunsAtConstantSpeedAndReportsEachWaypoint) {
     Transform* t = Make();
     std::vector<int> reached;
     // Segments of length 1 and 3 (path length 4).
-    DOPath(t, {{1, 0, 0}, {1, 3, 0}}, 1).SetEase(Ease::Linear).OnWaypointChange([&](int i) {
+    TweenPath(t, {{1, 0, 0}, {1, 3, 0}}, 1).SetEase(Ease::Linear).OnWaypointChange([&](int i) {
         reached.push_back(i);
     });
     Step(2);  // length 1: exactly at waypoint 0
@@ -122,11 +122,11 @@ TEST_F(TweenMove, PathRunsAtConstantSpeedAndReportsEachWaypoint) {
     EXPECT_EQ(reached, (std::vector<int>{0, 1}));
 }
 
-TEST_F(TweenMove, LoopingPathStartsEachLapFromItsStartAndReportsWaypointsAgain) {
+TEST_F(TweenMoves, LoopingPathStartsEachLapFromItsStartAndReportsWaypointsAgain) {
     // A car already standing on waypoint 0 drives the ring forever.
     Transform* t = Make();
     std::vector<int> reached;
-    DOPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, 1)
+    TweenPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, 1)
         .SetEase(Ease::Linear)
         .SetLoops(-1)
         .OnWaypointChange([&](int i) { reached.push_back(i); });
@@ -141,17 +141,17 @@ TEST_F(TweenMove, LoopingPathStartsEachLapFromItsStartAndReportsWaypointsAgain) 
     EXPECT_NEAR(t->position().x, 0.5f, 1e-4f);
 }
 
-TEST_F(TweenMove, GenericTweensReadTheStartAtStartUpAndWriteThroughTheSetter) {
+TEST_F(TweenMoves, GenericTweensReadTheStartAtStartUpAndWriteThroughTheSetter) {
     float alpha = 1;
     Color tint = Color::White();
     Vec2 anchored{0, 0};
     GameObject* sprite = GameObject::Create("Sprite");
-    DOTween::To(
+    GameTween::To(
         sprite, [&] { return alpha; }, [&](float v) { alpha = v; }, 0, 1)
         .SetEase(Ease::Linear);
-    DOTween::To([&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f)
+    GameTween::To([&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f)
         .SetEase(Ease::Linear);
-    DOTween::To([&] { return anchored; }, [&](Vec2 v) { anchored = v; }, Vec2{10, 20}, 1)
+    GameTween::To([&] { return anchored; }, [&](Vec2 v) { anchored = v; }, Vec2{10, 20}, 1)
         .SetEase(Ease::Linear)
         .SetRelative();
     anchored = {1, 1};  // changed before the first update: the start is read then
@@ -166,10 +166,10 @@ TEST_F(TweenMove, GenericTweensReadTheStartAtStartUpAndWriteThroughTheSetter) {
     EXPECT_EQ(anchored, (Vec2{11, 21}));
 }
 
-TEST_F(TweenMove, DelayHoldsTheStartAndCustomCurveShapesTheMove) {
+TEST_F(TweenMoves, DelayHoldsTheStartAndCustomCurveShapesTheMove) {
     Transform* t = Make();
     bool started = false;
-    DOMoveX(t, 8, 1).SetDelay(0.5f).SetEase(AnimationCurve::Linear(0, 0, 1, 1)).OnStart([&] {
+    TweenMoveX(t, 8, 1).SetDelay(0.5f).SetEase(AnimationCurve::Linear(0, 0, 1, 1)).OnStart([&] {
         started = true;
     });
     Step(3);
@@ -182,8 +182,8 @@ TEST_F(TweenMove, DelayHoldsTheStartAndCustomCurveShapesTheMove) {
     EXPECT_NEAR(t->position().x, 6, 1e-5f);
 }
 
-TEST_F(TweenMove, NullTransformMakesAnInertHandleAndALogLine) {
-    Tween t = DOMove(nullptr, {1, 1, 1}, 1);
+TEST_F(TweenMoves, NullTransformMakesAnInertHandleAndALogLine) {
+    Tween t = TweenMove(nullptr, {1, 1, 1}, 1);
     EXPECT_FALSE(t.IsActive());
     t.SetEase(Ease::InQuad).OnComplete([] {}).Kill();
     EXPECT_TRUE(Log::Contains("no transform"));

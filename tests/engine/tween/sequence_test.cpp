@@ -26,18 +26,18 @@ TEST_F(TweenSequence, AppendJoinInsertIntervalAndCallbacksHappenInTimelineOrder)
     Transform* a = Make("A");
     Transform* b = Make("B");
     Transform* c = Make("C");
-    Sequence s = DOTween::Sequence();
+    Sequence s = GameTween::Sequence();
     s.AppendCallback(Mark("start"))
-        .Append(DOMoveX(a, 1, 0.5f)
+        .Append(TweenMoveX(a, 1, 0.5f)
                     .SetEase(Ease::Linear)
                     .OnStart(Mark("a-start"))
                     .OnComplete(Mark("a-done")))
-        .Join(DOMoveY(b, 1, 0.25f).SetEase(Ease::Linear).OnComplete(Mark("b-done")))
+        .Join(TweenMoveY(b, 1, 0.25f).SetEase(Ease::Linear).OnComplete(Mark("b-done")))
         .AppendInterval(0.25f)
         .AppendCallback(Mark("after-interval"))
-        .Insert(0.25f, DOMoveZ(c, 1, 0.25f).OnStart(Mark("c-start")))
+        .Insert(0.25f, TweenMoveZ(c, 1, 0.25f).OnStart(Mark("c-start")))
         .InsertCallback(0.375f, Mark("mid"))
-        .Append(DOScale(a, 2.0f, 0.25f).OnComplete(Mark("scale-done")))
+        .Append(TweenScale(a, 2.0f, 0.25f).OnComplete(Mark("scale-done")))
         .OnComplete(Mark("seq-done"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
     Run(2);
@@ -54,9 +54,9 @@ TEST_F(TweenSequence, AppendJoinInsertIntervalAndCallbacksHappenInTimelineOrder)
 
 TEST_F(TweenSequence, ChainedMovesOnOneTargetTakeTheirStartWhenReached) {
     Transform* t = Make();
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(t, 2, 0.25f).SetEase(Ease::Linear))
-        .Append(DOMoveX(t, 1, 0.5f).SetRelative().SetEase(Ease::Linear));
+    Sequence s = GameTween::Sequence();
+    s.Append(TweenMoveX(t, 2, 0.25f).SetEase(Ease::Linear))
+        .Append(TweenMoveX(t, 1, 0.5f).SetRelative().SetEase(Ease::Linear));
     Run(4);  // half-way through the relative move from 2
     EXPECT_NEAR(t->position().x, 2.5f, 1e-5f);
     Run(2);
@@ -65,9 +65,9 @@ TEST_F(TweenSequence, ChainedMovesOnOneTargetTakeTheirStartWhenReached) {
 
 TEST_F(TweenSequence, PrependIntervalDelayAndChildDelayShiftTheTimeline) {
     Transform* t = Make();
-    Sequence s = DOTween::Sequence();
+    Sequence s = GameTween::Sequence();
     s.AppendCallback(Mark("cb"))
-        .Append(DOMoveX(t, 1, 0.25f).SetDelay(0.25f).OnComplete(Mark("move-done")))
+        .Append(TweenMoveX(t, 1, 0.25f).SetDelay(0.25f).OnComplete(Mark("move-done")))
         .PrependInterval(0.25f)
         .SetDelay(0.125f);
     EXPECT_FLOAT_EQ(s.Duration(), 0.75f);
@@ -77,8 +77,8 @@ TEST_F(TweenSequence, PrependIntervalDelayAndChildDelayShiftTheTimeline) {
 
 TEST_F(TweenSequence, LoopsRaiseInnerCallbacksEveryLoopAndYoyoPlaysBack) {
     Transform* t = Make();
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(t, 4, 0.5f).SetEase(Ease::Linear))
+    Sequence s = GameTween::Sequence();
+    s.Append(TweenMoveX(t, 4, 0.5f).SetEase(Ease::Linear))
         .AppendCallback(Mark("end"))
         .SetLoops(3, LoopType::Yoyo)
         .OnStepComplete(Mark("step"));
@@ -92,10 +92,10 @@ TEST_F(TweenSequence, LoopsRaiseInnerCallbacksEveryLoopAndYoyoPlaysBack) {
 
 TEST_F(TweenSequence, NestedSequencePlaysInsideItsParent) {
     Transform* t = Make();
-    Sequence inner = DOTween::Sequence();
-    inner.Append(DOMoveX(t, 1, 0.25f).SetEase(Ease::Linear)).AppendCallback(Mark("inner-end"));
-    Sequence outer = DOTween::Sequence();
-    outer.AppendInterval(0.25f).Append(inner).Append(DOMoveX(t, 0, 0.25f).SetEase(Ease::Linear));
+    Sequence inner = GameTween::Sequence();
+    inner.Append(TweenMoveX(t, 1, 0.25f).SetEase(Ease::Linear)).AppendCallback(Mark("inner-end"));
+    Sequence outer = GameTween::Sequence();
+    outer.AppendInterval(0.25f).Append(inner).Append(TweenMoveX(t, 0, 0.25f).SetEase(Ease::Linear));
     EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
     Run(3);
     EXPECT_NEAR(t->position().x, 0.5f, 1e-5f);
@@ -108,16 +108,16 @@ TEST_F(TweenSequence, NestedSequencePlaysInsideItsParent) {
 
 TEST_F(TweenSequence, KillAllStopsTheSequenceAndItsTweensWithoutCompletion) {
     Transform* t = Make();
-    Sequence s = DOTween::Sequence();
-    Tween child = DOMoveX(t, 1, 1).SetEase(Ease::Linear).OnComplete(Mark("child-done"));
+    Sequence s = GameTween::Sequence();
+    Tween child = TweenMoveX(t, 1, 1).SetEase(Ease::Linear).OnComplete(Mark("child-done"));
     s.Append(child).AppendCallback(Mark("cb")).OnComplete(Mark("seq-done"));
     Run(2);
     // Inside a sequence a tween is controlled only by the sequence.
     child.Kill();
     EXPECT_TRUE(child.IsActive());
     EXPECT_TRUE(Log::Contains("controlled by its sequence"));
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
-    DOTween::KillAll();
+    EXPECT_EQ(GameTween::TotalActiveTweens(), 1);
+    GameTween::KillAll();
     EXPECT_FALSE(child.IsActive());
     Run(10);
     EXPECT_TRUE(events_.empty());
@@ -126,10 +126,10 @@ TEST_F(TweenSequence, KillAllStopsTheSequenceAndItsTweensWithoutCompletion) {
 
 TEST_F(TweenSequence, CompleteRunsEveryRemainingItemInOrder) {
     Transform* t = Make();
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(t, 1, 1).OnComplete(Mark("a")))
+    Sequence s = GameTween::Sequence();
+    s.Append(TweenMoveX(t, 1, 1).OnComplete(Mark("a")))
         .AppendCallback(Mark("cb"))
-        .Append(DOMoveX(t, 5, 1).OnComplete(Mark("b")))
+        .Append(TweenMoveX(t, 5, 1).OnComplete(Mark("b")))
         .OnComplete(Mark("seq"));
     Run(1);
     s.Complete();
@@ -139,14 +139,14 @@ TEST_F(TweenSequence, CompleteRunsEveryRemainingItemInOrder) {
 
 TEST_F(TweenSequence, BuildingRulesAreEnforced) {
     Transform* t = Make();
-    Tween started = DOMoveX(t, 1, 1);
+    Tween started = TweenMoveX(t, 1, 1);
     Run(1);
-    Sequence s = DOTween::Sequence();
+    Sequence s = GameTween::Sequence();
     s.Append(started);
     EXPECT_TRUE(Log::Contains("cannot be added"));
     EXPECT_FLOAT_EQ(s.Duration(), 0);
-    Sequence s2 = DOTween::Sequence();
-    Tween endless = DOMoveY(t, 1, 0.25f).SetLoops(-1);
+    Sequence s2 = GameTween::Sequence();
+    Tween endless = TweenMoveY(t, 1, 0.25f).SetLoops(-1);
     s2.Append(endless);
     EXPECT_FLOAT_EQ(s2.Duration(), 0.25f);
     Run(1);
@@ -156,7 +156,7 @@ TEST_F(TweenSequence, BuildingRulesAreEnforced) {
 }
 
 TEST_F(TweenSequence, CallbackOnlySequenceCompletesOnTheNextUpdate) {
-    Sequence s = DOTween::Sequence();
+    Sequence s = GameTween::Sequence();
     s.AppendCallback(Mark("a")).AppendCallback(Mark("b")).OnComplete(Mark("done"));
     Run(1);
     EXPECT_EQ(events_, (std::vector<std::string>{"a@1", "b@1", "done@1"}));
@@ -165,14 +165,14 @@ TEST_F(TweenSequence, CallbackOnlySequenceCompletesOnTheNextUpdate) {
 TEST_F(TweenSequence, CallbacksMayKillEverythingOrCompleteTheirOwnSequence) {
     Transform* t = Make();
     Transform* u = Make("U");
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(t, 1, 0.25f))
-        .AppendCallback([&] { DOTween::KillAll(); })
-        .Append(DOMoveX(t, 9, 0.25f).OnStart(Mark("never")));
-    DOMoveX(u, 1, 1);
-    Sequence s2 = DOTween::Sequence();
+    Sequence s = GameTween::Sequence();
+    s.Append(TweenMoveX(t, 1, 0.25f))
+        .AppendCallback([&] { GameTween::KillAll(); })
+        .Append(TweenMoveX(t, 9, 0.25f).OnStart(Mark("never")));
+    TweenMoveX(u, 1, 1);
+    Sequence s2 = GameTween::Sequence();
     s2.AppendCallback([&] { s2.Complete(); })
-        .Append(DOMoveY(u, 3, 1).OnComplete(Mark("s2-child")))
+        .Append(TweenMoveY(u, 3, 1).OnComplete(Mark("s2-child")))
         .AppendCallback(Mark("s2-end"))
         .OnComplete(Mark("s2-done"));
     Run(1);
@@ -180,7 +180,7 @@ TEST_F(TweenSequence, CallbacksMayKillEverythingOrCompleteTheirOwnSequence) {
     EXPECT_EQ(u->position().y, 3);
     Run(4);
     EXPECT_NEAR(t->position().x, 1, 1e-5f);
-    EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(GameTween::TotalActiveTweens(), 0);
     EXPECT_EQ(events_.size(), 3u);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine per test, stepped in exact binary fractions of a second.
-#include "engine/tween/dotween.h"
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/game_tween.h"
+#include "engine/tween/popup_tween.h"
 #include "support/harness.h"
 
 namespace tween_test {

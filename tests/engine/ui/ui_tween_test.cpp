@@ -1,7 +1,7 @@
 // Tweens of interface and sprite properties, as popups and panels use them.
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/dotween.h"
-#include "engine/tween/dotween_ui.h"
+#include "engine/tween/game_tween.h"
+#include "engine/tween/game_tween_ui.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -15,11 +15,11 @@ TEST_F(UiTween, FadeFillAndAnchorTweensReachTheirEndsAndDieWithTheirTarget) {
     auto* img = Panel("Bar", {0, 0}, {400, 40});
     img->SetType(ui::ImageType::Filled);
     img->SetFillAmount(0);
-    DOFillAmount(img, 1, 0.5f).SetEase(Ease::Linear);
-    DOFade(img, 0.25f, 0.5f);
-    DOAnchorPos(img->rectTransform(), {100, 200}, 0.5f);
+    TweenFillAmount(img, 1, 0.5f).SetEase(Ease::Linear);
+    TweenFade(img, 0.25f, 0.5f);
+    TweenAnchorPos(img->rectTransform(), {100, 200}, 0.5f);
     auto* group = root->AddComponent<CanvasGroup>();
-    DOFade(group, 0, 0.5f).SetUpdate(true);
+    TweenFade(group, 0, 0.5f).SetUpdate(true);
     Time::SetTimeScale(0);
     eng().StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(group->alpha(), 0) << "unscaled tween runs at time scale 0";
@@ -35,7 +35,7 @@ TEST_F(UiTween, FadeFillAndAnchorTweensReachTheirEndsAndDieWithTheirTarget) {
 
     auto* sg = GameObject::Create("Curtain");
     auto* sr = sg->AddComponent<SpriteRenderer>();
-    DOFade(sr, 0, 1);
+    TweenFade(sr, 0, 1);
     eng().StepSeconds(0.5f);
     DestroyImmediate(sg);
     eng().StepSeconds(1);  // the tween dies with its target: no crash, no access

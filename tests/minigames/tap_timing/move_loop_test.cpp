@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bare_loop.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "tap_fixture.h"
 
 using namespace engine;
@@ -78,7 +78,7 @@ TEST_F(TapTimingMoveLoop, TheTestWinsWithinTheRadiusInThePlaneAndHandsTheResultT
         SCOPED_TRACE(c.what);
         Play({});
         WaitAppeared();
-        DOTween::KillAll(false);
+        GameTween::KillAll(false);
         rec()->transform()->SetPosition(c.at);
         rec()->distanceMatch = c.radius;
         TapPlayArea();
@@ -96,7 +96,7 @@ TEST_F(TapTimingMoveLoop, TheTestWinsWithinTheRadiusInThePlaneAndHandsTheResultT
 TEST_F(TapTimingMoveLoop, ADistanceEqualToTheRadiusWins) {
     Play({});
     WaitAppeared();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     rec()->transform()->SetPosition({0.5f + 0.1f, 0, 0});
     rec()->distanceMatch = rec()->CheckDistance();
     TapPlayArea();
@@ -118,7 +118,7 @@ TEST_F(TapTimingMoveLoop, AWinSnapsAlongTheAxisTheCheckNamesAndZeroesZ) {
         s.target = {0.5f, 0.02f, 0};
         Play(s);
         WaitAppeared();
-        DOTween::KillAll(false);
+        GameTween::KillAll(false);
         rec()->transform()->SetPosition({0.55f, 0.04f, 0.7f});
         TapPlayArea();
         ASSERT_TRUE(rec()->isWin);
@@ -134,11 +134,11 @@ TEST_F(TapTimingMoveLoop, TheTapKillsEveryTweenAndASecondTapIsNotCounted) {
     Play({});
     WaitAppeared();
     auto* deco = GameObject::Create("Decoration");
-    Tween spin = DORotate(deco->transform(), {0, 0, 180}, 5);
-    ASSERT_TRUE(DOTween::IsTweening(rec()->transform()));
+    Tween spin = TweenRotate(deco->transform(), {0, 0, 180}, 5);
+    ASSERT_TRUE(GameTween::IsTweening(rec()->transform()));
     TapPlayArea();
     EXPECT_FALSE(spin.IsActive());
-    EXPECT_FALSE(DOTween::IsTweening(rec()->transform()));
+    EXPECT_FALSE(GameTween::IsTweening(rec()->transform()));
     float x = X();
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(X(), x);
@@ -155,13 +155,13 @@ TEST_F(TapTimingMoveLoop, TheGateIgnoresTapsOverTheInterfaceBeforeTheCurtainAndW
     TapInterface();
     EXPECT_TRUE(rec()->calls.empty());
     EXPECT_FALSE(level()->isGameDone);
-    EXPECT_TRUE(DOTween::IsTweening(rec()->transform()));
+    EXPECT_TRUE(GameTween::IsTweening(rec()->transform()));
     // Leaving: the controller's own tweens stop, others go on, taps do nothing.
     auto* deco = GameObject::Create("Decoration");
-    Tween other = DOMoveY(deco->transform(), 3, 5);
+    Tween other = TweenMoveY(deco->transform(), 3, 5);
     GlobalConfig::Ins()->isOutingGame = true;
     Frames(1);
-    EXPECT_FALSE(DOTween::IsTweening(rec()->transform()));
+    EXPECT_FALSE(GameTween::IsTweening(rec()->transform()));
     EXPECT_TRUE(other.IsActive());
     TapPlayArea();
     EXPECT_TRUE(rec()->calls.empty());

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -100,7 +100,7 @@ bool TapFixture::DriveUntilBeyond(float d, float maxSeconds) {
 
 float TapFixture::PlaceAt(float d) {
     MoveLoop* g = game();
-    DOTween::KillAll(false);
+    GameTween::KillAll(false);
     Vec3 target = g->posTargetCheck->position();
     Vec3 offset = g->objCheck->position() - g->transform()->position();
     Vec3 p = g->transform()->position();

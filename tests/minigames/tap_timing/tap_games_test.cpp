@@ -3,7 +3,7 @@
 #include "tap_games.h"
 #include "core/global_config.h"
 #include "engine/storage/save_store.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "tap_fixture.h"
 
 using namespace engine;
@@ -112,7 +112,7 @@ TEST_P(TapTimingGame, TapsOverTheInterfaceOrBeforeTheCurtainAreIgnored) {
     TapPlayArea();
     EXPECT_FALSE(level()->isGameDone);
     WaitAppeared();
-    EXPECT_TRUE(DOTween::IsTweening(game()->transform()));
+    EXPECT_TRUE(GameTween::IsTweening(game()->transform()));
     Seconds(2.0f);
     EXPECT_FALSE(AnyResultShown());
 }

@@ -2,7 +2,7 @@
 #include "core/global_config.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/skeleton_animation.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/game_tween.h"
 #include "minigames/tap_timing/crew_match.h"
 #include "minigames/tap_timing/cut_meat62.h"
 #include "minigames/tap_timing/drop_candy.h"

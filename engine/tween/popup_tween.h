@@ -1,6 +1,6 @@
 #pragma once
-// The popup tween domain under the second library's names, used by popups and button effects.
-// Tweens are keyed on the GameObject they were made on; default ease linear; game time unless
+// The popup tween domain, used by popups and button effects; the main domain's kill-all never
+// reaches it. Tweens are keyed on the GameObject they were made on; default ease linear; game time unless
 // setIgnoreTimeScale(true).
 #include <functional>
 
@@ -50,23 +50,23 @@ enum class LeanTweenType {
 Ease ToEase(LeanTweenType type);
 
 // A chained description of one popup-domain tween.
-class LTDescr {
+class PopupTweenDescr {
   public:
-    LTDescr() = default;
-    explicit LTDescr(Tween t) : tween_(t) {}
+    PopupTweenDescr() = default;
+    explicit PopupTweenDescr(Tween t) : tween_(t) {}
 
-    LTDescr& setEase(LeanTweenType type);
-    LTDescr& setEase(const AnimationCurve& curve);
-    LTDescr& setDelay(float seconds);
-    LTDescr& setOnStart(std::function<void()> fn);
-    LTDescr& setOnComplete(std::function<void()> fn);
-    LTDescr& setIgnoreTimeScale(bool ignore);
+    PopupTweenDescr& setEase(LeanTweenType type);
+    PopupTweenDescr& setEase(const AnimationCurve& curve);
+    PopupTweenDescr& setDelay(float seconds);
+    PopupTweenDescr& setOnStart(std::function<void()> fn);
+    PopupTweenDescr& setOnComplete(std::function<void()> fn);
+    PopupTweenDescr& setIgnoreTimeScale(bool ignore);
     // Back and forth: `roundTrips` times there and back, -1 forever.
-    LTDescr& setLoopPingPong(int roundTrips = -1);
+    PopupTweenDescr& setLoopPingPong(int roundTrips = -1);
     // Restarting from the start each time: `loops` plays, -1 forever.
-    LTDescr& setLoopClamp(int loops = -1);
-    LTDescr& pause();
-    LTDescr& resume();
+    PopupTweenDescr& setLoopClamp(int loops = -1);
+    PopupTweenDescr& pause();
+    PopupTweenDescr& resume();
 
     // The integer id cancel(id) and isTweening(id) take.
     int uniqueId() const { return int(tween_.serial() & 0x7FFFFFFF); }
@@ -77,37 +77,37 @@ class LTDescr {
     Tween tween_;
 };
 
-struct LeanTween {
-    static LTDescr move(GameObject* g, Vec3 end, float time);
-    static LTDescr moveX(GameObject* g, float end, float time);
-    static LTDescr moveY(GameObject* g, float end, float time);
-    static LTDescr moveLocal(GameObject* g, Vec3 end, float time);
-    static LTDescr moveLocalX(GameObject* g, float end, float time);
-    static LTDescr moveLocalY(GameObject* g, float end, float time);
+struct PopupTween {
+    static PopupTweenDescr move(GameObject* g, Vec3 end, float time);
+    static PopupTweenDescr moveX(GameObject* g, float end, float time);
+    static PopupTweenDescr moveY(GameObject* g, float end, float time);
+    static PopupTweenDescr moveLocal(GameObject* g, Vec3 end, float time);
+    static PopupTweenDescr moveLocalX(GameObject* g, float end, float time);
+    static PopupTweenDescr moveLocalY(GameObject* g, float end, float time);
     // Local scale.
-    static LTDescr scale(GameObject* g, Vec3 end, float time);
+    static PopupTweenDescr scale(GameObject* g, Vec3 end, float time);
     // Euler angles, each axis the short way round.
-    static LTDescr rotate(GameObject* g, Vec3 end, float time);
-    static LTDescr rotateLocal(GameObject* g, Vec3 end, float time);
-    static LTDescr rotateZ(GameObject* g, float end, float time);
+    static PopupTweenDescr rotate(GameObject* g, Vec3 end, float time);
+    static PopupTweenDescr rotateLocal(GameObject* g, Vec3 end, float time);
+    static PopupTweenDescr rotateZ(GameObject* g, float end, float time);
 
     // A value from `from` to `to`, each step handed to onUpdate; keyed on g (may be null).
-    static LTDescr value(GameObject* g, float from, float end, float time,
+    static PopupTweenDescr value(GameObject* g, float from, float end, float time,
                          std::function<void(float)> onUpdate);
-    static LTDescr value(GameObject* g, Vec2 from, Vec2 end, float time,
+    static PopupTweenDescr value(GameObject* g, Vec2 from, Vec2 end, float time,
                          std::function<void(Vec2)> onUpdate);
-    static LTDescr value(GameObject* g, Vec3 from, Vec3 end, float time,
+    static PopupTweenDescr value(GameObject* g, Vec3 from, Vec3 end, float time,
                          std::function<void(Vec3)> onUpdate);
-    static LTDescr value(GameObject* g, Color from, Color end, float time,
+    static PopupTweenDescr value(GameObject* g, Color from, Color end, float time,
                          std::function<void(Color)> onUpdate);
     // From the current value read through get (alpha and colour helpers build on these).
-    static LTDescr to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
+    static PopupTweenDescr to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
                       float end, float time);
-    static LTDescr to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
+    static PopupTweenDescr to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
                       Color end, float time);
 
-    static LTDescr delayedCall(float delay, std::function<void()> fn);
-    static LTDescr delayedCall(GameObject* g, float delay, std::function<void()> fn);
+    static PopupTweenDescr delayedCall(float delay, std::function<void()> fn);
+    static PopupTweenDescr delayedCall(GameObject* g, float delay, std::function<void()> fn);
 
     // Cancelling runs no completion unless asked.
     static void cancel(GameObject* g, bool callOnComplete = false);

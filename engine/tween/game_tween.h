@@ -1,6 +1,6 @@
 #pragma once
-// The main tween domain under the usual game library's names: transform shortcuts as free
-// functions, and DOTween:: for kill-all, kill by target or id, pause-all, sequences and the
+// The main tween domain of the game's objects: transform shortcuts as free
+// functions, and GameTween:: for kill-all, kill by target or id, pause-all, sequences and the
 // generic getter/setter tween. Default ease OutQuad.
 #include <functional>
 #include <string>
@@ -13,29 +13,29 @@ namespace engine {
 
 class Transform;
 
-Tween DOMove(Transform* t, Vec3 end, float duration);
-Tween DOMoveX(Transform* t, float x, float duration);
-Tween DOMoveY(Transform* t, float y, float duration);
-Tween DOMoveZ(Transform* t, float z, float duration);
-Tween DOLocalMove(Transform* t, Vec3 end, float duration);
-Tween DOLocalMoveX(Transform* t, float x, float duration);
-Tween DOLocalMoveY(Transform* t, float y, float duration);
-Tween DOLocalMoveZ(Transform* t, float z, float duration);
+Tween TweenMove(Transform* t, Vec3 end, float duration);
+Tween TweenMoveX(Transform* t, float x, float duration);
+Tween TweenMoveY(Transform* t, float y, float duration);
+Tween TweenMoveZ(Transform* t, float z, float duration);
+Tween TweenLocalMove(Transform* t, Vec3 end, float duration);
+Tween TweenLocalMoveX(Transform* t, float x, float duration);
+Tween TweenLocalMoveY(Transform* t, float y, float duration);
+Tween TweenLocalMoveZ(Transform* t, float z, float duration);
 // Local scale.
-Tween DOScale(Transform* t, Vec3 end, float duration);
-Tween DOScale(Transform* t, float end, float duration);
+Tween TweenScale(Transform* t, Vec3 end, float duration);
+Tween TweenScale(Transform* t, float end, float duration);
 // Euler angles in degrees.
-Tween DORotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenLocalRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
 // Moves to end along numJumps arcs of height power.
-Tween DOJump(Transform* t, Vec3 end, float power, int numJumps, float duration);
-Tween DOLocalJump(Transform* t, Vec3 end, float power, int numJumps, float duration);
+Tween TweenJump(Transform* t, Vec3 end, float power, int numJumps, float duration);
+Tween TweenLocalJump(Transform* t, Vec3 end, float power, int numJumps, float duration);
 // Straight segments from the current position through the waypoints; OnWaypointChange(i) fires
 // as waypoint i is reached.
-Tween DOPath(Transform* t, std::vector<Vec3> waypoints, float duration);
-Tween DOLocalPath(Transform* t, std::vector<Vec3> waypoints, float duration);
+Tween TweenPath(Transform* t, std::vector<Vec3> waypoints, float duration);
+Tween TweenLocalPath(Transform* t, std::vector<Vec3> waypoints, float duration);
 
-struct DOTween {
+struct GameTween {
     // complete = false: no OnComplete runs (OnKill does).
     static int KillAll(bool complete = false) { return Tweens::Main().KillAll(complete); }
     // Kills the tweens made on that object (or re-keyed to it with SetTarget).
@@ -75,7 +75,7 @@ struct DOTween {
         return Tweens::Main().To(target, std::forward<G>(get), std::forward<S>(set), end, duration);
     }
 
-    // Real time by default, like the usual library; kill-all cancels it.
+    // Real time by default, as game code expects; kill-all cancels it.
     static Tween DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale = true) {
         return Tweens::Main().DelayedCall(delay, std::move(fn), ignoreTimeScale);
     }

@@ -1,4 +1,4 @@
-#include "engine/tween/lean_tween.h"
+#include "engine/tween/popup_tween.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,8 +17,8 @@ Transform* TransformOf(GameObject* g) {
 }
 
 // Transform tweens of this library are keyed on the GameObject, not its transform.
-LTDescr Keyed(Tween t, GameObject* g) {
-    return LTDescr(t.SetTarget(g));
+PopupTweenDescr Keyed(Tween t, GameObject* g) {
+    return PopupTweenDescr(t.SetTarget(g));
 }
 
 void Stop(const Tween& t, bool callOnComplete) {
@@ -102,132 +102,132 @@ Ease ToEase(LeanTweenType type) {
     return Ease::Unset;
 }
 
-LTDescr& LTDescr::setEase(LeanTweenType type) {
+PopupTweenDescr& PopupTweenDescr::setEase(LeanTweenType type) {
     tween_.SetEase(ToEase(type));
     return *this;
 }
-LTDescr& LTDescr::setEase(const AnimationCurve& curve) {
+PopupTweenDescr& PopupTweenDescr::setEase(const AnimationCurve& curve) {
     tween_.SetEase(curve);
     return *this;
 }
-LTDescr& LTDescr::setDelay(float seconds) {
+PopupTweenDescr& PopupTweenDescr::setDelay(float seconds) {
     tween_.SetDelay(seconds);
     return *this;
 }
-LTDescr& LTDescr::setOnStart(std::function<void()> fn) {
+PopupTweenDescr& PopupTweenDescr::setOnStart(std::function<void()> fn) {
     tween_.OnStart(std::move(fn));
     return *this;
 }
-LTDescr& LTDescr::setOnComplete(std::function<void()> fn) {
+PopupTweenDescr& PopupTweenDescr::setOnComplete(std::function<void()> fn) {
     tween_.OnComplete(std::move(fn));
     return *this;
 }
-LTDescr& LTDescr::setIgnoreTimeScale(bool ignore) {
+PopupTweenDescr& PopupTweenDescr::setIgnoreTimeScale(bool ignore) {
     tween_.SetUpdate(ignore);
     return *this;
 }
-LTDescr& LTDescr::setLoopPingPong(int roundTrips) {
+PopupTweenDescr& PopupTweenDescr::setLoopPingPong(int roundTrips) {
     tween_.SetLoops(roundTrips < 0 ? -1 : 2 * std::max(1, roundTrips), LoopType::Yoyo);
     return *this;
 }
-LTDescr& LTDescr::setLoopClamp(int loops) {
+PopupTweenDescr& PopupTweenDescr::setLoopClamp(int loops) {
     tween_.SetLoops(loops < 0 ? -1 : std::max(1, loops), LoopType::Restart);
     return *this;
 }
-LTDescr& LTDescr::pause() {
+PopupTweenDescr& PopupTweenDescr::pause() {
     tween_.Pause();
     return *this;
 }
-LTDescr& LTDescr::resume() {
+PopupTweenDescr& PopupTweenDescr::resume() {
     tween_.Play();
     return *this;
 }
 
-LTDescr LeanTween::move(GameObject* g, Vec3 end, float time) {
+PopupTweenDescr PopupTween::move(GameObject* g, Vec3 end, float time) {
     return Keyed(D().Move(TransformOf(g), end, time, false), g);
 }
-LTDescr LeanTween::moveX(GameObject* g, float end, float time) {
+PopupTweenDescr PopupTween::moveX(GameObject* g, float end, float time) {
     return Keyed(D().Move(TransformOf(g), {end, 0, 0}, time, false, kAxisX), g);
 }
-LTDescr LeanTween::moveY(GameObject* g, float end, float time) {
+PopupTweenDescr PopupTween::moveY(GameObject* g, float end, float time) {
     return Keyed(D().Move(TransformOf(g), {0, end, 0}, time, false, kAxisY), g);
 }
-LTDescr LeanTween::moveLocal(GameObject* g, Vec3 end, float time) {
+PopupTweenDescr PopupTween::moveLocal(GameObject* g, Vec3 end, float time) {
     return Keyed(D().Move(TransformOf(g), end, time, true), g);
 }
-LTDescr LeanTween::moveLocalX(GameObject* g, float end, float time) {
+PopupTweenDescr PopupTween::moveLocalX(GameObject* g, float end, float time) {
     return Keyed(D().Move(TransformOf(g), {end, 0, 0}, time, true, kAxisX), g);
 }
-LTDescr LeanTween::moveLocalY(GameObject* g, float end, float time) {
+PopupTweenDescr PopupTween::moveLocalY(GameObject* g, float end, float time) {
     return Keyed(D().Move(TransformOf(g), {0, end, 0}, time, true, kAxisY), g);
 }
-LTDescr LeanTween::scale(GameObject* g, Vec3 end, float time) {
+PopupTweenDescr PopupTween::scale(GameObject* g, Vec3 end, float time) {
     return Keyed(D().Scale(TransformOf(g), end, time), g);
 }
-LTDescr LeanTween::rotate(GameObject* g, Vec3 end, float time) {
+PopupTweenDescr PopupTween::rotate(GameObject* g, Vec3 end, float time) {
     return Keyed(D().RotateClosest(TransformOf(g), end, time, false), g);
 }
-LTDescr LeanTween::rotateLocal(GameObject* g, Vec3 end, float time) {
+PopupTweenDescr PopupTween::rotateLocal(GameObject* g, Vec3 end, float time) {
     return Keyed(D().RotateClosest(TransformOf(g), end, time, true), g);
 }
-LTDescr LeanTween::rotateZ(GameObject* g, float end, float time) {
+PopupTweenDescr PopupTween::rotateZ(GameObject* g, float end, float time) {
     return Keyed(D().RotateClosest(TransformOf(g), {0, 0, end}, time, true, kAxisZ), g);
 }
 
-LTDescr LeanTween::value(GameObject* g, float from, float end, float time,
+PopupTweenDescr PopupTween::value(GameObject* g, float from, float end, float time,
                          std::function<void(float)> f) {
-    return LTDescr(D().FromTo(g, from, end, time, std::move(f)));
+    return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
-LTDescr LeanTween::value(GameObject* g, Vec2 from, Vec2 end, float time,
+PopupTweenDescr PopupTween::value(GameObject* g, Vec2 from, Vec2 end, float time,
                          std::function<void(Vec2)> f) {
-    return LTDescr(D().FromTo(g, from, end, time, std::move(f)));
+    return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
-LTDescr LeanTween::value(GameObject* g, Vec3 from, Vec3 end, float time,
+PopupTweenDescr PopupTween::value(GameObject* g, Vec3 from, Vec3 end, float time,
                          std::function<void(Vec3)> f) {
-    return LTDescr(D().FromTo(g, from, end, time, std::move(f)));
+    return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
-LTDescr LeanTween::value(GameObject* g, Color from, Color end, float time,
+PopupTweenDescr PopupTween::value(GameObject* g, Color from, Color end, float time,
                          std::function<void(Color)> f) {
-    return LTDescr(D().FromTo(g, from, end, time, std::move(f)));
+    return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
-LTDescr LeanTween::to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
+PopupTweenDescr PopupTween::to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
                       float end, float time) {
-    return LTDescr(D().To(g, std::move(get), std::move(set), end, time));
+    return PopupTweenDescr(D().To(g, std::move(get), std::move(set), end, time));
 }
-LTDescr LeanTween::to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
+PopupTweenDescr PopupTween::to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
                       Color end, float time) {
-    return LTDescr(D().To(g, std::move(get), std::move(set), end, time));
+    return PopupTweenDescr(D().To(g, std::move(get), std::move(set), end, time));
 }
 
-LTDescr LeanTween::delayedCall(float delay, std::function<void()> fn) {
-    return LTDescr(D().DelayedCall(delay, std::move(fn), false));
+PopupTweenDescr PopupTween::delayedCall(float delay, std::function<void()> fn) {
+    return PopupTweenDescr(D().DelayedCall(delay, std::move(fn), false));
 }
-LTDescr LeanTween::delayedCall(GameObject* g, float delay, std::function<void()> fn) {
-    return LTDescr(D().DelayedCall(delay, std::move(fn), false, g));
+PopupTweenDescr PopupTween::delayedCall(GameObject* g, float delay, std::function<void()> fn) {
+    return PopupTweenDescr(D().DelayedCall(delay, std::move(fn), false, g));
 }
 
-void LeanTween::cancel(GameObject* g, bool callOnComplete) {
+void PopupTween::cancel(GameObject* g, bool callOnComplete) {
     if (g) D().Kill(g, callOnComplete);
 }
-void LeanTween::cancel(GameObject* g, int uniqueId, bool callOnComplete) {
+void PopupTween::cancel(GameObject* g, int uniqueId, bool callOnComplete) {
     if (g) Stop(D().FindByShortId(uniqueId, g), callOnComplete);
 }
-void LeanTween::cancel(int uniqueId, bool callOnComplete) {
+void PopupTween::cancel(int uniqueId, bool callOnComplete) {
     Stop(D().FindByShortId(uniqueId), callOnComplete);
 }
-void LeanTween::cancelAll(bool callComplete) {
+void PopupTween::cancelAll(bool callComplete) {
     D().KillAll(callComplete);
 }
-bool LeanTween::isTweening(GameObject* g) {
+bool PopupTween::isTweening(GameObject* g) {
     return g && D().IsTweening(g);
 }
-bool LeanTween::isTweening(int uniqueId) {
+bool PopupTween::isTweening(int uniqueId) {
     return D().FindByShortId(uniqueId).IsActive();
 }
-void LeanTween::pauseAll() {
+void PopupTween::pauseAll() {
     D().PauseAll();
 }
-void LeanTween::resumeAll() {
+void PopupTween::resumeAll() {
     D().PlayAll();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/tween/dotween_ui.h"
+#include "engine/tween/game_tween_ui.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -34,44 +34,44 @@ Tween ColorOf(T* obj, Color c, float duration) {
 }
 }  // namespace
 
-Tween DOFade(SpriteRenderer* r, float a, float d) {
+Tween TweenFade(SpriteRenderer* r, float a, float d) {
     return FadeOf(r, a, d);
 }
-Tween DOColor(SpriteRenderer* r, Color c, float d) {
+Tween TweenColor(SpriteRenderer* r, Color c, float d) {
     return ColorOf(r, c, d);
 }
-Tween DOFade(TextMesh* t, float a, float d) {
+Tween TweenFade(TextMesh* t, float a, float d) {
     return FadeOf(t, a, d);
 }
-Tween DOColor(TextMesh* t, Color c, float d) {
+Tween TweenColor(TextMesh* t, Color c, float d) {
     return ColorOf(t, c, d);
 }
-Tween DOFade(ui::Graphic* g, float a, float d) {
+Tween TweenFade(ui::Graphic* g, float a, float d) {
     return FadeOf(g, a, d);
 }
-Tween DOColor(ui::Graphic* g, Color c, float d) {
+Tween TweenColor(ui::Graphic* g, Color c, float d) {
     return ColorOf(g, c, d);
 }
 
-Tween DOFade(CanvasGroup* g, float a, float d) {
+Tween TweenFade(CanvasGroup* g, float a, float d) {
     return Over(
         g, a, d, [](CanvasGroup* o) { return o->alpha(); },
         [](CanvasGroup* o, float v) { o->SetAlpha(v); });
 }
 
-Tween DOFillAmount(ui::Image* i, float amount, float d) {
+Tween TweenFillAmount(ui::Image* i, float amount, float d) {
     return Over(
         i, Mathf::Clamp01(amount), d, [](ui::Image* o) { return o->fillAmount(); },
         [](ui::Image* o, float v) { o->SetFillAmount(v); });
 }
 
-Tween DOAnchorPos(RectTransform* r, Vec2 end, float d) {
+Tween TweenAnchorPos(RectTransform* r, Vec2 end, float d) {
     return Over(
         r, end, d, [](RectTransform* o) { return o->anchoredPosition(); },
         [](RectTransform* o, Vec2 v) { o->SetAnchoredPosition(v); });
 }
 
-Tween DOAnchorPosX(RectTransform* r, float x, float d) {
+Tween TweenAnchorPosX(RectTransform* r, float x, float d) {
     return Over(
         r, x, d, [](RectTransform* o) { return o->anchoredPosition().x; },
         [](RectTransform* o, float v) {
@@ -79,7 +79,7 @@ Tween DOAnchorPosX(RectTransform* r, float x, float d) {
         });
 }
 
-Tween DOAnchorPosY(RectTransform* r, float y, float d) {
+Tween TweenAnchorPosY(RectTransform* r, float y, float d) {
     return Over(
         r, y, d, [](RectTransform* o) { return o->anchoredPosition().y; },
         [](RectTransform* o, float v) {
@@ -87,7 +87,7 @@ Tween DOAnchorPosY(RectTransform* r, float y, float d) {
         });
 }
 
-Tween DOSizeDelta(RectTransform* r, Vec2 end, float d) {
+Tween TweenSizeDelta(RectTransform* r, Vec2 end, float d) {
     return Over(
         r, end, d, [](RectTransform* o) { return o->sizeDelta(); },
         [](RectTransform* o, Vec2 v) { o->SetSizeDelta(v); });
