@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 // A scene that carries no sources of its own still gets the four the manager needs.
-Ref<AudioSource> EnsureSource(GameObject* owner, Ref<AudioSource>& field, const char* name, bool loop) {
+Ref<AudioSource> EnsureSource(GameObject* owner, Ref<AudioSource>& field, const char* name,
+                              bool loop) {
     if (!field) {
         auto* g = GameObject::Create(name, owner->transform());
         field = g->AddComponent<AudioSource>();
@@ -37,9 +38,18 @@ void SoundController::Init() {
     SetMusicOn(isMusicOn);
 }
 
-void SoundController::SetIsSoundOn(bool v) { isSoundOn = v; SaveStore::Save<bool>(kSoundKey, v); }
-void SoundController::SetIsMusicOn(bool v) { isMusicOn = v; SaveStore::Save<bool>(kMusicKey, v); }
-void SoundController::SetIsVibrationOn(bool v) { isVibrationOn = v; SaveStore::Save<bool>(kVibrationKey, v); }
+void SoundController::SetIsSoundOn(bool v) {
+    isSoundOn = v;
+    SaveStore::Save<bool>(kSoundKey, v);
+}
+void SoundController::SetIsMusicOn(bool v) {
+    isMusicOn = v;
+    SaveStore::Save<bool>(kMusicKey, v);
+}
+void SoundController::SetIsVibrationOn(bool v) {
+    isVibrationOn = v;
+    SaveStore::Save<bool>(kVibrationKey, v);
+}
 
 void SoundController::PlayOneShot(SoundType soundType, float volumeScale) {
     AudioSource* fx = soundSource.get();
@@ -76,7 +86,9 @@ void SoundController::PauseSound() {
 void SoundController::ContinueSound() {
     if (soundSource) soundSource->UnPause();
 }
-bool SoundController::CheckSoundSource2Play() const { return soundSource2 && soundSource2->isPlaying(); }
+bool SoundController::CheckSoundSource2Play() const {
+    return soundSource2 && soundSource2->isPlaying();
+}
 
 void SoundController::PlayMusic(SoundType soundType, float volume) {
     AudioSource* music = musicSource.get();
@@ -123,7 +135,8 @@ Routine SoundController::WaitMusicEnd(std::function<void()> finishedAction) {
 
 void SoundController::ChangeBackgroundMusic(AudioClipPtr audio, float volume, bool isLoop) {
     if (!musicSource || !musicSource->enabled() || !audio) return;
-    if (audio->loadState() == AudioDataLoadState::Unloaded || audio->loadState() == AudioDataLoadState::Failed)
+    if (audio->loadState() == AudioDataLoadState::Unloaded ||
+        audio->loadState() == AudioDataLoadState::Failed)
         audio->LoadAudioData();
     StartCoroutine(ChangeMusicRoutine(audio, volume, isLoop));
 }
@@ -142,14 +155,22 @@ Routine SoundController::ChangeMusicRoutine(AudioClipPtr audio, float volume, bo
     musicSource->SetLoop(isLoop);
     Ref<AudioSource> src = musicSource;
     Tweens::Main()
-        .To(src.get(), [src] { return src ? src->volume() : 0.0f; }, [src](float v) { if (src) src->SetVolume(v); },
+        .To(
+            src.get(), [src] { return src ? src->volume() : 0.0f; },
+            [src](float v) {
+                if (src) src->SetVolume(v);
+            },
             0.1f, 1.0f)
         .OnComplete([src, audio, volume] {
             if (!src) return;
             src->SetClip(audio);
             src->Play();
-            Tweens::Main().To(src.get(), [src] { return src ? src->volume() : 0.0f; },
-                              [src](float v) { if (src) src->SetVolume(v); }, volume, 1.0f);
+            Tweens::Main().To(
+                src.get(), [src] { return src ? src->volume() : 0.0f; },
+                [src](float v) {
+                    if (src) src->SetVolume(v);
+                },
+                volume, 1.0f);
         });
 }
 
@@ -159,7 +180,9 @@ void SoundController::SetVolumeMusic(float v) {
 void SoundController::SetVolumeSound(float v) {
     if (soundSource) soundSource->SetVolume(v);
 }
-bool SoundController::IsPlayingMusic() const { return musicSource && musicSource->volume() != 0; }
+bool SoundController::IsPlayingMusic() const {
+    return musicSource && musicSource->volume() != 0;
+}
 
 void SoundController::PlayHaptic(HapticPreset preset) {
     if (!isVibrationOn) return;

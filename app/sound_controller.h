@@ -11,7 +11,7 @@
 enum class HapticPreset { LightImpact, MediumImpact };
 
 class SoundController : public UIExample::Singleton<SoundController> {
-public:
+  public:
     engine::Ref<engine::AudioSource> soundSource;
     engine::Ref<engine::AudioSource> soundSourceTap;
     engine::Ref<engine::AudioSource> soundSource2;
@@ -59,7 +59,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     engine::Routine WaitMusicEnd(std::function<void()> finishedAction);
     engine::Routine ChangeMusicRoutine(engine::AudioClipPtr audio, float volume, bool isLoop);
     engine::AudioClipPtr rememberedClip_;

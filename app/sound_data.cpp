@@ -6,14 +6,17 @@
 engine::AudioClipPtr SoundData::GetSound(SoundType soundType) const {
     auto it = soundCollection.find(soundType);
     if (it == soundCollection.end() || !it->second) {
-        engine::Log::Error(std::string("SoundCollection does not have ") + SoundTypeName(soundType));
+        engine::Log::Error(std::string("SoundCollection does not have ") +
+                           SoundTypeName(soundType));
         return nullptr;
     }
     return it->second;
 }
 
 namespace {
-bool IsMusic(SoundType t) { return t == SoundType::BG_Gameplay || t == SoundType::Home; }
+bool IsMusic(SoundType t) {
+    return t == SoundType::BG_Gameplay || t == SoundType::Home;
+}
 }  // namespace
 
 SoundData SoundData::MusicTable() {

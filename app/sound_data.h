@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.h"
 
 class SoundData {
-public:
+  public:
     std::map<SoundType, engine::AudioClipPtr> soundCollection;
     // The clip for the value; none (and an error line) when the table lacks it.
     engine::AudioClipPtr GetSound(SoundType soundType) const;

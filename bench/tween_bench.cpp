@@ -56,7 +56,9 @@ void BM_FrameWith10kMixedTweens(benchmark::State& state) {
                 engine::TweenMoveX(t, 3, 1).SetLoops(-1, engine::LoopType::Yoyo);
                 break;
             case 1:
-                engine::TweenScale(t, 1.2f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
+                engine::TweenScale(t, 1.2f, 0.6f)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .SetUpdate(true);
                 break;
             case 2:
                 engine::TweenRotate(t, {0, 0, 90}, 2).SetLoops(-1, engine::LoopType::Incremental);

@@ -38,7 +38,9 @@ void IGamePrepare::GameLose(float timeShowLose) {
     Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
 }
 
-void IGamePrepare::ActionGameOverTime(std::function<void()> callback) { callBackOverTime = std::move(callback); }
+void IGamePrepare::ActionGameOverTime(std::function<void()> callback) {
+    callBackOverTime = std::move(callback);
+}
 
 Routine IGamePrepare::IWaitGameRun(std::function<void()> call) {
     co_await WaitUntil([this] { return levelController && levelController->isGameRun; });
@@ -73,7 +75,8 @@ bool IGamePrepare::GameNotReady() {
     EventSystem* es = EventSystem::current();
     if (!es) return false;
     bool over = es->IsPointerOverGameObject();
-    if (Input::touchCount() > 0) over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
+    if (Input::touchCount() > 0)
+        over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
     return over;
 }
 

@@ -6,7 +6,7 @@
 #include "core/level_controller.h"
 
 class IGamePrepare : public engine::Component {
-public:
+  public:
     engine::Ref<::LevelController> levelController;
     engine::Color colorComplete = engine::Color(0.6f, 0.6f, 0.6f, 1);
     std::vector<engine::Ref<engine::SpriteRenderer>> objChangeColor;
@@ -31,6 +31,6 @@ public:
 
     static constexpr const char* kDelayChangeColor = "DelayChangeColor";
 
-private:
+  private:
     bool GateCommon();
 };

@@ -8,7 +8,9 @@
 
 using engine::SaveStore;
 
-::PanelRating* GlobalConfig::PanelRating() const { return panelRating.get(); }
+::PanelRating* GlobalConfig::PanelRating() const {
+    return panelRating.get();
+}
 
 void GlobalConfig::SetGamePlay(MODEGAME mode, ::TypeMiniGame type) {
     modeGame = mode;
@@ -21,8 +23,12 @@ void GlobalConfig::OffSound() {
     s->StopSound();
 }
 
-int GlobalConfig::playTimesCallRate() const { return SaveStore::Load<int>(kPlayTimesCallRateKey, 0); }
-void GlobalConfig::SetPlayTimesCallRate(int v) { SaveStore::Save<int>(kPlayTimesCallRateKey, v); }
+int GlobalConfig::playTimesCallRate() const {
+    return SaveStore::Load<int>(kPlayTimesCallRateKey, 0);
+}
+void GlobalConfig::SetPlayTimesCallRate(int v) {
+    SaveStore::Save<int>(kPlayTimesCallRateKey, v);
+}
 
 void GlobalConfig::CheckShowRate() {
     SetPlayTimesCallRate(playTimesCallRate() + 1);
@@ -41,7 +47,8 @@ void GlobalConfig::CheckShowRate() {
         return;
     }
     if (rating->IsRated()) return;
-    if (AdsManager* ads = AdsManager::Instance(); ads && !ads->IsShowInter()) ads->SetIsShowInter(true);
+    if (AdsManager* ads = AdsManager::Instance(); ads && !ads->IsShowInter())
+        ads->SetIsShowInter(true);
     rating->ShowIfSatisfiedCondition(true);
 }
 

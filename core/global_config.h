@@ -9,7 +9,7 @@ class BobzyData;
 class PanelRating;
 
 class GlobalConfig : public UIExample::Singleton<GlobalConfig> {
-public:
+  public:
     std::shared_ptr<const ILevel> m_DataLevelEvent;
     std::shared_ptr<const ILevel> m_DataLevelNormal;
     std::shared_ptr<const BobzyData> m_DataBobzy;

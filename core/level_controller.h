@@ -11,7 +11,7 @@
 class ManagerGame;
 
 class LevelController : public engine::Component {
-public:
+  public:
     std::vector<AttributeDifficultyLevel> difficultyLevel;
     ::TypeMiniGame typeMiniGame = ::TypeMiniGame::Lv1;
     float timePlay = 30;
@@ -47,6 +47,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Appear();
 };

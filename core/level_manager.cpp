@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "app/sound_controller.h"
+#include "core/game_lose.h"
+#include "core/game_win.h"
 #include "core/global_config.h"
 #include "core/manager_game.h"
 #include "core/menu_game.h"
 #include "core/menu_mini_game.h"
-#include "core/game_lose.h"
-#include "core/game_win.h"
 #include "core/panel_complete_mini_game.h"
 #include "core/process_level.h"
 #include "engine/storage/save_store.h"
@@ -21,13 +21,21 @@
 using namespace engine;
 
 namespace {
-LevelController* TemplateRoot(const PrefabRef& p) { return p ? p->AssetComponent<LevelController>() : nullptr; }
+LevelController* TemplateRoot(const PrefabRef& p) {
+    return p ? p->AssetComponent<LevelController>() : nullptr;
+}
 }  // namespace
 
-::MenuGame* LevelManager::MenuGame() const { return menuGame.get(); }
+::MenuGame* LevelManager::MenuGame() const {
+    return menuGame.get();
+}
 
-int LevelManager::lvlCur() const { return SaveStore::Load<int>(kLevelPlayingKey, 0); }
-void LevelManager::SetLvlCur(int v) { SaveStore::Save<int>(kLevelPlayingKey, v); }
+int LevelManager::lvlCur() const {
+    return SaveStore::Load<int>(kLevelPlayingKey, 0);
+}
+void LevelManager::SetLvlCur(int v) {
+    SaveStore::Save<int>(kLevelPlayingKey, v);
+}
 
 std::string LevelManager::FormatTime(float seconds) {
     int total = std::max(0, int(std::floor(seconds)));
@@ -47,17 +55,21 @@ void LevelManager::Awake() {
     if (menuMiniGame) menuMiniGame->gameObject()->SetActive(false);
 }
 
-void LevelManager::Start() { BuildLadder(); }
+void LevelManager::Start() {
+    BuildLadder();
+}
 
 void LevelManager::BuildLadder() {
     lvlFullSort.clear();
     for (auto* group : {&lvlDataEasy, &lvlDataNormal, &lvlDataHard})
-        for (auto& p : *group) lvlFullSort.push_back(p);
+        for (auto& p : *group)
+            lvlFullSort.push_back(p);
 }
 
 bool LevelManager::CreateInstance(const PrefabRef& prefab) {
     if (!TemplateRoot(prefab)) {
-        Log::Errorf("LevelManager: no level template to play (", prefab ? prefab->name() : "none", ")");
+        Log::Errorf("LevelManager: no level template to play (", prefab ? prefab->name() : "none",
+                    ")");
         return false;
     }
     // Built inactive so that the level appears only when it is set up.
@@ -68,8 +80,10 @@ bool LevelManager::CreateInstance(const PrefabRef& prefab) {
 
 void LevelManager::InitLvlFollowIndex(bool isWin, bool isMiniGame) {
     StopExitMiniGame();
-    if (isWin) DestroyLvlCurr();
-    else if (!isMiniGame) ResetGame();
+    if (isWin)
+        DestroyLvlCurr();
+    else if (!isMiniGame)
+        ResetGame();
     typeDifficultyCur = 0;
     if (lvlFullSort.size() != size_t(TotalLevel())) BuildLadder();
     lvCurr = WrapIndex(lvlCur(), int(lvlFullSort.size()));
@@ -253,7 +267,9 @@ void LevelManager::StopGame() {
 
 void LevelManager::CountDownTime() {
     LevelController* lc = lvlCurrObj.get();
-    if (GlobalConfig::Ins()->isPauseGame || isCheatTime || !lc || !lc->isGameAppeared || lc->isGameDone) return;
+    if (GlobalConfig::Ins()->isPauseGame || isCheatTime || !lc || !lc->isGameAppeared ||
+        lc->isGameDone)
+        return;
     timeGame -= 1;
     ShowTimeOnMenus();
     if (timeGame > 0) return;

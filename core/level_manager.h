@@ -10,7 +10,7 @@ class MenuGame;
 class MenuMiniGame;
 
 class LevelManager : public engine::Component {
-public:
+  public:
     std::vector<engine::PrefabRef> lvlDataEasy, lvlDataNormal, lvlDataHard;
     std::vector<engine::PrefabRef> lvHalloween;
     std::vector<engine::PrefabRef> lvSpecials;
@@ -32,7 +32,9 @@ public:
 
     int lvlCur() const;
     void SetLvlCur(int v);
-    int TotalLevel() const { return int(lvlDataEasy.size() + lvlDataNormal.size() + lvlDataHard.size()); }
+    int TotalLevel() const {
+        return int(lvlDataEasy.size() + lvlDataNormal.size() + lvlDataHard.size());
+    }
     float TimeGame() const { return timeGame; }
     ::MenuGame* MenuGame() const;
 
@@ -58,7 +60,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void CountDownTime();
     void StopGame();
     void SetUpMiniGameNew();

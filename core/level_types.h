@@ -117,7 +117,9 @@ constexpr int kTypeMiniGameCount = 97;
 
 // The value's name as spelled in the enumeration ("lv69", "BobzyMode"); "" when out of range.
 const char* TypeMiniGameName(TypeMiniGame t);
-inline int ToInt(TypeMiniGame t) { return static_cast<int>(t); }
+inline int ToInt(TypeMiniGame t) {
+    return static_cast<int>(t);
+}
 
 struct GLOBALSTRING {
     static constexpr const char* ShowRatingFirst = "ShowRatingFirst";

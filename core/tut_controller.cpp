@@ -3,7 +3,8 @@
 #include "engine/storage/save_store.h"
 
 void TutController::CheckTut() {
-    if (!engine::SaveStore::Load<bool>(kTutDoneKey, false) && handTapPlay) handTapPlay->SetActive(true);
+    if (!engine::SaveStore::Load<bool>(kTutDoneKey, false) && handTapPlay)
+        handTapPlay->SetActive(true);
 }
 
 void TutController::DoneTut() {

@@ -3,7 +3,7 @@
 #include "foundation/singleton.h"
 
 class TutController : public UIExample::Singleton<TutController> {
-public:
+  public:
     engine::Ref<engine::GameObject> handTapPlay;
     static constexpr const char* kTutDoneKey = "TutDone";
     void CheckTut();

@@ -131,9 +131,9 @@ void Bob(GameObject* g, float dy) {
     Ref<RectTransform> rt(UiObject::Rect(g));
     const Vec2 base = rt->anchoredPosition();
     PopupTween::value(g, 0.0f, dy, 0.5f,
-                     [rt, base](float v) {
-                         if (rt) rt->SetAnchoredPosition({base.x, base.y + v});
-                     })
+                      [rt, base](float v) {
+                          if (rt) rt->SetAnchoredPosition({base.x, base.y + v});
+                      })
         .setLoopPingPong(-1)
         .setEase(LeanTweenType::easeInOutSine);
 }

@@ -43,7 +43,7 @@ namespace UIExample {
 // else a new one on a new object named "<full type name> (Singleton)".
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Ins() {
         if (T* t = m_Ins.get()) return t;
         if (T* found = engine::FindObjectOfType<T>()) {
@@ -63,7 +63,7 @@ public:
         return m_Ins.get();
     }
 
-protected:
+  protected:
     static inline engine::Ref<T> m_Ins;
 };
 
@@ -72,7 +72,7 @@ protected:
 // Find-only scene-component singleton: never creates; logs "<T> == null" when none is found.
 template <class T, class Found = T>
 class SingletonMonoBehavier : public engine::Component {
-public:
+  public:
     static Found* Instance() {
         if (Found* f = instance.get()) return f;
         instance = engine::FindObjectOfType<Found>();
@@ -80,7 +80,7 @@ public:
         return instance.get();
     }
 
-protected:
+  protected:
     static inline engine::Ref<Found> instance;
 };
 
@@ -89,13 +89,13 @@ namespace CorvaBase::DesignPattern {
 // Plain-object singleton: created on first use, lives for the whole process.
 template <class T>
 class Singleton {
-public:
+  public:
     static T* Instance() {
         if (!instance) instance = new T();
         return instance;
     }
 
-protected:
+  protected:
     static inline T* instance = nullptr;
 };
 

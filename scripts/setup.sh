@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libbullet-dev
   nlohmann-json3-dev libsqlite3-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

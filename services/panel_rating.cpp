@@ -5,13 +5,22 @@
 
 using engine::SaveStore;
 
-bool PanelRating::IsRated() const { return SaveStore::Load<bool>(kIsRatedKey, false); }
-void PanelRating::SetIsRated(bool v) { SaveStore::Save<bool>(kIsRatedKey, v); }
-bool PanelRating::IsCallShowRate() { return SaveStore::Load<bool>(kIsCallShowRateKey, false); }
-void PanelRating::SetIsCallShowRate(bool v) { SaveStore::Save<bool>(kIsCallShowRateKey, v); }
+bool PanelRating::IsRated() const {
+    return SaveStore::Load<bool>(kIsRatedKey, false);
+}
+void PanelRating::SetIsRated(bool v) {
+    SaveStore::Save<bool>(kIsRatedKey, v);
+}
+bool PanelRating::IsCallShowRate() {
+    return SaveStore::Load<bool>(kIsCallShowRateKey, false);
+}
+void PanelRating::SetIsCallShowRate(bool v) {
+    SaveStore::Save<bool>(kIsCallShowRateKey, v);
+}
 
 bool PanelRating::ShowIfSatisfiedCondition(int level, bool isShowImmediate) {
-    if (level < RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::level_show_rate).AsLong()) return false;
+    if (level < RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::level_show_rate).AsLong())
+        return false;
     return ShowIfSatisfiedCondition(isShowImmediate);
 }
 

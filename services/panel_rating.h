@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 class PanelRating : public engine::Component {
-public:
+  public:
     static constexpr const char* kIsRatedKey = "PanelRating_IsRated";
     static constexpr const char* kIsCallShowRateKey = "PanelRating_IsCallShowRate";
     static inline bool _isShow = false;

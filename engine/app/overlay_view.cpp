@@ -108,8 +108,8 @@ void OverlayView::Refresh() {
         p.label->SetText(Caption(ad));
         p.close->SetActive(ad.closeButtonShown);
         if (ad.closeButtonShown) {
-            Rect local{ad.closeButton.x - ad.rect.x, ad.closeButton.y - ad.rect.y, ad.closeButton.width,
-                       ad.closeButton.height};
+            Rect local{ad.closeButton.x - ad.rect.x, ad.closeButton.y - ad.rect.y,
+                       ad.closeButton.width, ad.closeButton.height};
             Place(p.close.get(), local);
         }
     }
@@ -136,6 +136,8 @@ void OverlayView::Refresh() {
     }
 }
 
-void OverlayTapTarget::OnPointerClick(PointerEventData& e) { sdk::AdOverlay::Tap(e.position); }
+void OverlayTapTarget::OnPointerClick(PointerEventData& e) {
+    sdk::AdOverlay::Tap(e.position);
+}
 
 }  // namespace engine

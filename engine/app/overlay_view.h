@@ -15,11 +15,11 @@ class Text;
 }  // namespace ui
 
 class OverlayView : public Component {
-public:
+  public:
     // Creates the layer on first need (nothing is built while nothing is shown) and refreshes it.
     static void Sync();
 
-private:
+  private:
     struct Panel {
         Ref<GameObject> root;
         Ref<ui::Image> background;
@@ -35,7 +35,7 @@ private:
 
 // Receives taps on an overlay panel and passes them to the stand-ins.
 class OverlayTapTarget : public Component, public IPointerClickHandler {
-public:
+  public:
     void OnPointerClick(PointerEventData& e) override;
 };
 

@@ -2,20 +2,22 @@
 
 #include "engine/app/overlay_view.h"
 #include "engine/device/app_lifecycle.h"
+#include "engine/device/device.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
-#include "engine/device/device.h"
 #include "engine/sdk/sdk.h"
 
 namespace engine {
 
 PlatformServices::PlatformServices() {
-    sdk::Sdk::SetGameTimeProvider([] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
+    sdk::Sdk::SetGameTimeProvider(
+        [] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
     sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };
     // Pointer events on 2D colliders go through the main camera once there is one.
     static const auto fallback = Physics2D::screenToWorld;  // the built-in default camera
     Physics2D::screenToWorld = [](Vec2 screen) {
-        if (Camera* cam = Camera::main()) return Vec2(cam->ScreenToWorldPoint({screen.x, screen.y, 0}));
+        if (Camera* cam = Camera::main())
+            return Vec2(cam->ScreenToWorldPoint({screen.x, screen.y, 0}));
         return fallback ? fallback(screen) : screen;
     };
     pauseListener_ = AppLifecycle::AddPauseListener([](bool paused) {
@@ -23,7 +25,9 @@ PlatformServices::PlatformServices() {
     });
 }
 
-PlatformServices::~PlatformServices() { Shutdown(); }
+PlatformServices::~PlatformServices() {
+    Shutdown();
+}
 
 void PlatformServices::Shutdown() {
     if (pauseListener_) AppLifecycle::RemovePauseListener(pauseListener_);
@@ -32,7 +36,9 @@ void PlatformServices::Shutdown() {
     sdk::Sdk::SetGameTimeProvider(nullptr);
 }
 
-void PlatformServices::BeginFrame() { OverlayView::Sync(); }
+void PlatformServices::BeginFrame() {
+    OverlayView::Sync();
+}
 
 void PlatformServices::EndFrame(float realDt) {
     Device::Tick(realDt);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class PlatformServices : public EngineService {
-public:
+  public:
     PlatformServices();
     ~PlatformServices() override;
     int Order() const override { return 100; }
@@ -15,7 +15,7 @@ public:
     void EndFrame(float realDt) override;
     void Shutdown() override;
 
-private:
+  private:
     int pauseListener_ = 0;
 };
 

@@ -8,9 +8,15 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->tag == t; }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->tag == t;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->destroying_;
@@ -34,18 +40,31 @@ void Component::SetEnabled(bool on) {
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     Engine::Get().scheduler().Invoke(this, name, delay, 0.0f, std::move(fn));
 }
-void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn) {
+void Component::InvokeRepeating(const std::string& name, float delay, float period,
+                                std::function<void()> fn) {
     Engine::Get().scheduler().Invoke(this, name, delay, period, std::move(fn));
 }
-void Component::CancelInvoke() { Engine::Get().scheduler().CancelInvoke(this); }
-void Component::CancelInvoke(const std::string& name) { Engine::Get().scheduler().CancelInvoke(this, name); }
-bool Component::IsInvoking(const std::string& name) const { return Engine::Get().scheduler().IsInvoking(this, name); }
-bool Component::IsInvoking() const { return Engine::Get().scheduler().IsInvoking(this); }
+void Component::CancelInvoke() {
+    Engine::Get().scheduler().CancelInvoke(this);
+}
+void Component::CancelInvoke(const std::string& name) {
+    Engine::Get().scheduler().CancelInvoke(this, name);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return Engine::Get().scheduler().IsInvoking(this, name);
+}
+bool Component::IsInvoking() const {
+    return Engine::Get().scheduler().IsInvoking(this);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Get().scheduler().Start(this, std::move(routine));
 }
-void Component::StopCoroutine(const RoutineHandle& h) { Engine::Get().scheduler().Stop(h); }
-void Component::StopAllCoroutines() { Engine::Get().scheduler().StopAll(this); }
+void Component::StopCoroutine(const RoutineHandle& h) {
+    Engine::Get().scheduler().Stop(h);
+}
+void Component::StopAllCoroutines() {
+    Engine::Get().scheduler().StopAll(this);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -75,7 +75,8 @@ public:
 
     // Delayed calls by name, in game time; they survive deactivation and die with the component.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float period,
+                         std::function<void()> fn);
     void CancelInvoke();
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
@@ -90,7 +91,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;

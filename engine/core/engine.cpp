@@ -14,7 +14,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : options_(options), scheduler_(std::make_unique<Scheduler>()) {
+Engine::Engine(EngineOptions options)
+    : options_(options), scheduler_(std::make_unique<Scheduler>()) {
     if (g_current) Log::Error("a second Engine was created while one is running");
     g_current = this;
     Random::InitState(options.seed);
@@ -29,16 +30,19 @@ Engine::Engine(EngineOptions options) : options_(options), scheduler_(std::make_
 
 Engine::~Engine() {
     shuttingDown_ = true;
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Shutdown();
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->Shutdown();
     // Roots of every scene, then the assets, go the usual way: disable, then destroy handlers.
     std::vector<ObjectId> roots;
     for (auto& s : scenes_)
-        for (GameObject* g : s->roots_) roots.push_back(g->id());
+        for (GameObject* g : s->roots_)
+            roots.push_back(g->id());
     if (assetHolder_) roots.push_back(assetHolder_->id());
     for (ObjectId id : roots)
         if (auto* g = static_cast<GameObject*>(Object::Resolve(id))) DestroyHierarchy(g);
     // Whatever is left (parentless objects outside scenes) goes too.
-    while (!objects_.empty()) DestroyHierarchy(objects_.back()->transform()->root()->gameObject());
+    while (!objects_.empty())
+        DestroyHierarchy(objects_.back()->transform()->root()->gameObject());
     scheduler_->Clear();
     ordered_.clear();
     services_.clear();
@@ -47,7 +51,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 Engine& Engine::Get() {
     if (!g_current) {
         Log::Error("no Engine is running");
@@ -59,8 +65,9 @@ Engine& Engine::Get() {
 void Engine::AddService(std::type_index t, std::unique_ptr<EngineService> s) {
     EngineService* raw = s.get();
     services_[t] = std::move(s);
-    auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), raw,
-                                [](EngineService* a, EngineService* b) { return a->Order() < b->Order(); });
+    auto pos = std::upper_bound(
+        ordered_.begin(), ordered_.end(), raw,
+        [](EngineService* a, EngineService* b) { return a->Order() < b->Order(); });
     ordered_.insert(pos, raw);
 }
 
@@ -131,12 +138,16 @@ void Engine::Wake(Component* c) {
 void Engine::ActivateHierarchy(GameObject* root) {
     // Handlers may change the tree: walk by ids, re-checking each object as we reach it.
     std::vector<ObjectId> order;
-    root->Walk(false, [&](GameObject* g) { order.push_back(g->id()); return true; });
+    root->Walk(false, [&](GameObject* g) {
+        order.push_back(g->id());
+        return true;
+    });
     for (ObjectId id : order) {
         auto* g = static_cast<GameObject*>(Object::Resolve(id));
         if (!g || g->destroying_ || !g->activeInHierarchy()) continue;
         std::vector<ObjectId> comps;
-        for (auto& c : g->components_) comps.push_back(c->id());
+        for (auto& c : g->components_)
+            comps.push_back(c->id());
         for (ObjectId cid : comps) {
             auto* c = static_cast<Component*>(Object::Resolve(cid));
             if (!c || !g->activeInHierarchy()) continue;
@@ -152,14 +163,16 @@ void Engine::DeactivateHierarchy(GameObject* root) {
     std::function<void(GameObject*, bool)> collect = [&](GameObject* g, bool top) {
         if (!top && !g->activeSelf_) return;
         order.push_back(g->id());
-        for (Transform* c : g->transform_->children_) collect(c->gameObject(), false);
+        for (Transform* c : g->transform_->children_)
+            collect(c->gameObject(), false);
     };
     collect(root, true);
     for (ObjectId id : order) {
         auto* g = static_cast<GameObject*>(Object::Resolve(id));
         if (!g) continue;
         std::vector<ObjectId> comps;
-        for (auto& c : g->components_) comps.push_back(c->id());
+        for (auto& c : g->components_)
+            comps.push_back(c->id());
         for (ObjectId cid : comps) {
             auto* c = static_cast<Component*>(Object::Resolve(cid));
             if (!c) continue;
@@ -172,13 +185,16 @@ void Engine::DeactivateHierarchy(GameObject* root) {
     }
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild(GameObject* root) {
     if (root) builtRoots_.push_back(root);
     if (--buildDepth_ > 0) return;
     std::vector<ObjectId> roots;
-    for (GameObject* g : builtRoots_) roots.push_back(g->id());
+    for (GameObject* g : builtRoots_)
+        roots.push_back(g->id());
     builtRoots_.clear();
     for (ObjectId id : roots) {
         auto* g = static_cast<GameObject*>(Object::Resolve(id));
@@ -205,14 +221,18 @@ GameObject* Engine::AssetHolder() {
 
 GameObject* Engine::FindPrefabAsset(const void* prefab) const {
     auto it = prefabAssets_.find(prefab);
-    return it == prefabAssets_.end() ? nullptr : static_cast<GameObject*>(Object::Resolve(it->second));
+    return it == prefabAssets_.end() ? nullptr
+                                     : static_cast<GameObject*>(Object::Resolve(it->second));
 }
-void Engine::StorePrefabAsset(const void* prefab, GameObject* asset) { prefabAssets_[prefab] = asset->id(); }
+void Engine::StorePrefabAsset(const void* prefab, GameObject* asset) {
+    prefabAssets_[prefab] = asset->id();
+}
 
 void Engine::DestroyLater(Object* o, float delay) {
     if (o->destroyPending_) return;
     if (auto* t = dynamic_cast<Transform*>(o)) {
-        Log::Errorf("Destroying the transform of ", t->gameObject()->name, " is not allowed; destroy the object");
+        Log::Errorf("Destroying the transform of ", t->gameObject()->name,
+                    " is not allowed; destroy the object");
         return;
     }
     o->destroyPending_ = delay <= 0;
@@ -224,7 +244,8 @@ void Engine::DestroyNow(Object* o) {
         DestroyHierarchy(g);
     } else if (auto* c = dynamic_cast<Component*>(o)) {
         if (dynamic_cast<Transform*>(c)) {
-            Log::Errorf("Destroying the transform of ", c->gameObject()->name, " is not allowed; destroy the object");
+            Log::Errorf("Destroying the transform of ", c->gameObject()->name,
+                        " is not allowed; destroy the object");
             return;
         }
         DestroyComponent(c);
@@ -247,7 +268,10 @@ void Engine::DestroyHierarchy(GameObject* root) {
     if (root->destroying_) return;
     // Disable handlers first (the whole subtree), then destroy handlers, children before parents.
     std::vector<ObjectId> order;
-    root->Walk(true, [&](GameObject* g) { order.push_back(g->id()); return true; });
+    root->Walk(true, [&](GameObject* g) {
+        order.push_back(g->id());
+        return true;
+    });
     for (ObjectId id : order)
         if (auto* g = static_cast<GameObject*>(Object::Resolve(id))) g->destroying_ = true;
     for (ObjectId id : order) {
@@ -363,7 +387,8 @@ void Engine::Step(float realDt) {
     // 1. Input and work posted to the main thread.
     InputSystem::BeginFrame();
     MainThread::Drain();
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->BeginFrame();
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->BeginFrame();
     // 2. Fixed steps.
     RunFixedSteps();
     // 3. First-frame handlers.
@@ -373,14 +398,18 @@ void Engine::Step(float realDt) {
     // 5. Delayed calls and routines.
     scheduler_->RunFrame();
     // 6. Tweens.
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Animate(k.deltaTime, k.unscaledDeltaTime);
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->Animate(k.deltaTime, k.unscaledDeltaTime);
     // 7. Late per-frame handlers.
     ForEachLive([](Component* c) { c->LateUpdate(); });
     // 8. Layout, render, end of frame.
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Layout();
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->Render();
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->Layout();
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->Render();
     scheduler_->RunEndOfFrame();
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->EndFrame(realDt);
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->EndFrame(realDt);
     // 9. Deferred destruction, then scene loads.
     ProcessDestroys();
     ProcessSceneLoads();
@@ -388,12 +417,14 @@ void Engine::Step(float realDt) {
 }
 
 void Engine::StepFrames(int frames, float dt) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step(dt);
 }
 
 void Engine::StepSeconds(float seconds, float dt) {
     double end = clocks.realtime + seconds - 1e-6;
-    while (clocks.realtime < end && !quitRequested_) Step(dt);
+    while (clocks.realtime < end && !quitRequested_)
+        Step(dt);
 }
 
 bool Engine::StepUntil(const std::function<bool()>& pred, float maxSeconds, float dt) {
@@ -415,7 +446,8 @@ void Engine::RunFixedSteps() {
         k.fixedTime += step;
         k.inFixedStep = true;
         ForEachLive([](Component* c) { c->FixedUpdate(); });
-        for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->FixedStep(float(step));
+        for (size_t si = 0; si < ordered_.size(); ++si)
+            ordered_[si]->FixedStep(float(step));
         scheduler_->RunFixed();
         k.inFixedStep = false;
     }
@@ -434,7 +466,8 @@ void Engine::RunStarts() {
 void Engine::ProcessDestroys() {
     if (pendingDestroy_.empty()) return;
     std::vector<PendingDestroy> due, rest;
-    for (auto& p : pendingDestroy_) (p.due <= clocks.time + 1e-9 ? due : rest).push_back(p);
+    for (auto& p : pendingDestroy_)
+        (p.due <= clocks.time + 1e-9 ? due : rest).push_back(p);
     pendingDestroy_ = std::move(rest);
     for (auto& p : due)
         if (Object* o = Object::Resolve(p.id)) DestroyNow(o);
@@ -444,7 +477,8 @@ void Engine::ProcessDestroys() {
 
 void Engine::SendApplicationPause(bool paused) {
     paused_ = paused;
-    for (size_t si = 0; si < ordered_.size(); ++si) ordered_[si]->ApplicationPause(paused);
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->ApplicationPause(paused);
     std::vector<ObjectId> ids;
     for (Component* c : components_)
         if (c && c->isActiveAndEnabled() && c->awoken_) ids.push_back(c->id());
@@ -477,17 +511,31 @@ float Time::deltaTime() {
     auto& k = Engine::Get().clocks;
     return k.inFixedStep ? k.fixedDeltaTime : k.deltaTime;
 }
-float Time::unscaledDeltaTime() { return Engine::Get().clocks.unscaledDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return Engine::Get().clocks.unscaledDeltaTime;
+}
 float Time::time() {
     auto& k = Engine::Get().clocks;
     return float(k.inFixedStep ? k.fixedTime : k.time);
 }
-float Time::unscaledTime() { return float(Engine::Get().clocks.unscaledTime); }
-double Time::timeAsDouble() { return Engine::Get().clocks.time; }
-double Time::unscaledTimeAsDouble() { return Engine::Get().clocks.unscaledTime; }
-float Time::realtimeSinceStartup() { return float(Engine::Get().clocks.realtime); }
-int Time::frameCount() { return Engine::Get().clocks.frameCount; }
-float Time::timeScale() { return Engine::Get().clocks.timeScale; }
+float Time::unscaledTime() {
+    return float(Engine::Get().clocks.unscaledTime);
+}
+double Time::timeAsDouble() {
+    return Engine::Get().clocks.time;
+}
+double Time::unscaledTimeAsDouble() {
+    return Engine::Get().clocks.unscaledTime;
+}
+float Time::realtimeSinceStartup() {
+    return float(Engine::Get().clocks.realtime);
+}
+int Time::frameCount() {
+    return Engine::Get().clocks.frameCount;
+}
+float Time::timeScale() {
+    return Engine::Get().clocks.timeScale;
+}
 void Time::SetTimeScale(float s) {
     if (!std::isfinite(s) || s < 0) {
         Log::Errorf("time scale ", s, " refused; it must be a finite number >= 0");
@@ -495,7 +543,11 @@ void Time::SetTimeScale(float s) {
     }
     Engine::Get().clocks.timeScale = s;
 }
-float Time::fixedDeltaTime() { return Engine::Get().clocks.fixedDeltaTime; }
-float Time::fixedTime() { return float(Engine::Get().clocks.fixedTime); }
+float Time::fixedDeltaTime() {
+    return Engine::Get().clocks.fixedDeltaTime;
+}
+float Time::fixedTime() {
+    return float(Engine::Get().clocks.fixedTime);
+}
 
 }  // namespace engine

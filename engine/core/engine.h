@@ -16,17 +16,17 @@ class Scheduler;
 // A platform module the frame loop drives (physics, rendering, audio...). Created on first use
 // through Engine::Service<T>() and destroyed with the engine. Lower Order() runs first.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
     virtual int Order() const { return 0; }
-    virtual void BeginFrame() {}                           // 1. after input
-    virtual void FixedStep(float dt) {}                    // 2. after fixed-step handlers
-    virtual void Animate(float dt, float unscaledDt) {}    // 6. tweens
-    virtual void Layout() {}                               // 8. before rendering
-    virtual void Render() {}                               // 8.
-    virtual void EndFrame(float realDt) {}                 // 8. after rendering (audio clock, devices)
+    virtual void BeginFrame() {}                         // 1. after input
+    virtual void FixedStep(float dt) {}                  // 2. after fixed-step handlers
+    virtual void Animate(float dt, float unscaledDt) {}  // 6. tweens
+    virtual void Layout() {}                             // 8. before rendering
+    virtual void Render() {}                             // 8.
+    virtual void EndFrame(float realDt) {}  // 8. after rendering (audio clock, devices)
     virtual void ApplicationPause(bool paused) {}
-    virtual void Shutdown() {}                             // before the objects are destroyed
+    virtual void Shutdown() {}  // before the objects are destroyed
 };
 
 struct EngineOptions {
@@ -35,7 +35,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -52,7 +52,8 @@ public:
     // Steps whole frames until at least `seconds` of real time have passed.
     void StepSeconds(float seconds, float realDt = 1.0f / 60.0f);
     // Steps until pred() holds or maxSeconds of real time pass; returns pred().
-    bool StepUntil(const std::function<bool()>& pred, float maxSeconds = 10.0f, float realDt = 1.0f / 60.0f);
+    bool StepUntil(const std::function<bool()>& pred, float maxSeconds = 10.0f,
+                   float realDt = 1.0f / 60.0f);
 
     template <class T>
     T& Service() {
@@ -118,7 +119,7 @@ public:
         double fixedAccumulator = 0;
     } clocks;
 
-private:
+  private:
     void AddService(std::type_index t, std::unique_ptr<EngineService> s);
     void RunFixedSteps();
     void RunStarts();
@@ -169,7 +170,8 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
     for (Component* c : Engine::Get().AllComponents()) {
         if (!c || c->IsDestroyPending() || !c->gameObject()->scene()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
+            return t;
     }
     return nullptr;
 }
@@ -178,12 +180,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : Engine::Get().AllComponents()) {
         if (!c || c->IsDestroyPending() || !c->gameObject()->scene()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
+            out.push_back(t);
     }
     return out;
 }
 
-// Clocks of the running engine. Game time is real time x timeScale, at most maximumDeltaTime a frame.
+// Clocks of the running engine. Game time is real time x timeScale, at most maximumDeltaTime a
+// frame.
 struct Time {
     static float deltaTime();
     static float unscaledDeltaTime();

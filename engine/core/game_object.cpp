@@ -20,7 +20,9 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
+Scene* GameObject::scene() const {
+    return transform_->root()->gameObject()->scene_;
+}
 
 void GameObject::SetActive(bool on) {
     if (on == activeSelf_ || destroying_) return;
@@ -33,8 +35,10 @@ void GameObject::ActiveMaybeChanged(GameObject* g, bool was) {
     bool now = g->activeInHierarchy();
     if (now == was) return;
     Engine& e = Engine::Get();
-    if (now) e.ActivateHierarchy(g);
-    else e.DeactivateHierarchy(g);
+    if (now)
+        e.ActivateHierarchy(g);
+    else
+        e.DeactivateHierarchy(g);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -47,7 +51,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& u) { return u.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& u) { return u.get() == c; });
     if (it != components_.end()) components_.erase(it);
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // Creates an object in the active scene (or under parent). Components added to it wake at once
@@ -64,7 +64,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](GameObject* g) {
-            for (T* t : g->GetComponents<T>()) out.push_back(t);
+            for (T* t : g->GetComponents<T>())
+                out.push_back(t);
             return true;
         });
         return out;
@@ -93,7 +94,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -135,7 +136,9 @@ void Destroy(Object* o, float delay = 0.0f);
 // Immediate destruction (pools need it); handlers run before it returns.
 void DestroyImmediate(Object* o);
 template <class T>
-void Destroy(const Ref<T>& r, float delay = 0.0f) { Destroy(r.get(), delay); }
+void Destroy(const Ref<T>& r, float delay = 0.0f) {
+    Destroy(r.get(), delay);
+}
 // Keeps a root object (and its children) across single scene loads.
 void DontDestroyOnLoad(GameObject* g);
 

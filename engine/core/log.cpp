@@ -12,9 +12,12 @@ bool g_capture = false;
 std::vector<LogLine> g_lines;
 const char* Prefix(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -26,13 +29,33 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (g_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
     if (g_capture) g_lines.push_back({level, std::string(text)});
 }
-void Log::SetEnabled(bool on) { std::lock_guard lock(g_mutex); g_enabled = on; }
-bool Log::Enabled() { std::lock_guard lock(g_mutex); return g_enabled; }
-void Log::StartCapture() { std::lock_guard lock(g_mutex); g_capture = true; g_lines.clear(); }
-void Log::StopCapture() { std::lock_guard lock(g_mutex); g_capture = false; }
-const std::vector<LogLine>& Log::Captured() { return g_lines; }
-void Log::ClearCaptured() { std::lock_guard lock(g_mutex); g_lines.clear(); }
-bool Log::Contains(std::string_view f) { return Count(f) > 0; }
+void Log::SetEnabled(bool on) {
+    std::lock_guard lock(g_mutex);
+    g_enabled = on;
+}
+bool Log::Enabled() {
+    std::lock_guard lock(g_mutex);
+    return g_enabled;
+}
+void Log::StartCapture() {
+    std::lock_guard lock(g_mutex);
+    g_capture = true;
+    g_lines.clear();
+}
+void Log::StopCapture() {
+    std::lock_guard lock(g_mutex);
+    g_capture = false;
+}
+const std::vector<LogLine>& Log::Captured() {
+    return g_lines;
+}
+void Log::ClearCaptured() {
+    std::lock_guard lock(g_mutex);
+    g_lines.clear();
+}
+bool Log::Contains(std::string_view f) {
+    return Count(f) > 0;
+}
 int Log::Count(std::string_view f) {
     std::lock_guard lock(g_mutex);
     int n = 0;
@@ -40,6 +63,9 @@ int Log::Count(std::string_view f) {
         if (l.text.find(f) != std::string::npos) ++n;
     return n;
 }
-void Log::SetEcho(bool on) { std::lock_guard lock(g_mutex); g_echo = on; }
+void Log::SetEcho(bool on) {
+    std::lock_guard lock(g_mutex);
+    g_echo = on;
+}
 
 }  // namespace engine

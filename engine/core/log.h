@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -24,11 +24,17 @@ public:
 
     // Concatenates its arguments with operator<< (Log::Infof("x=", x)).
     template <class... A>
-    static void Infof(const A&... a) { Info(Concat(a...)); }
+    static void Infof(const A&... a) {
+        Info(Concat(a...));
+    }
     template <class... A>
-    static void Warningf(const A&... a) { Warning(Concat(a...)); }
+    static void Warningf(const A&... a) {
+        Warning(Concat(a...));
+    }
     template <class... A>
-    static void Errorf(const A&... a) { Error(Concat(a...)); }
+    static void Errorf(const A&... a) {
+        Error(Concat(a...));
+    }
 
     // When off, nothing is written or captured (the start-up loader's debug switch).
     static void SetEnabled(bool on);

@@ -19,7 +19,8 @@ void MainThread::Drain() {
         std::lock_guard lock(g_mutex);
         batch.swap(g_queue);
     }
-    for (auto& f : batch) f();
+    for (auto& f : batch)
+        f();
 }
 void MainThread::Clear() {
     std::lock_guard lock(g_mutex);

@@ -6,7 +6,7 @@
 namespace engine {
 
 class MainThread {
-public:
+  public:
     static void Post(std::function<void()> fn);
     // Runs what was posted before this call; work posted while draining waits for the next frame.
     static void Drain();

@@ -1,13 +1,13 @@
 #pragma once
-// Where the user's data lives: --data-dir, else $LADDER_DATA_DIR, else $XDG_DATA_HOME/minigame-ladder,
-// else ~/.local/share/minigame-ladder. Created on first use.
+// Where the user's data lives: --data-dir, else $LADDER_DATA_DIR, else
+// $XDG_DATA_HOME/minigame-ladder, else ~/.local/share/minigame-ladder. Created on first use.
 #include <filesystem>
 #include <string>
 
 namespace engine {
 
 class Paths {
-public:
+  public:
     static std::filesystem::path DataDir();
     static void SetDataDir(const std::filesystem::path& dir);
     // Reads --data-dir DIR from the command line; returns false on a malformed flag.

@@ -52,9 +52,13 @@ GameObject* Build(const PrefabRef& prefab, Transform* parent, bool active,
 }
 }  // namespace
 
-GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) { return Build(prefab, parent, true); }
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+    return Build(prefab, parent, true);
+}
 
-GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent) { return Build(prefab, parent, false); }
+GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent) {
+    return Build(prefab, parent, false);
+}
 
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation, Transform* parent) {
     return Build(prefab, parent, true, [&](GameObject* g) {
@@ -94,6 +98,8 @@ std::vector<PrefabRef> Resources::LoadAll(const std::string& folder) {
     return out;
 }
 
-void Resources::ClearRegistry() { Registry().clear(); }
+void Resources::ClearRegistry() {
+    Registry().clear();
+}
 
 }  // namespace engine

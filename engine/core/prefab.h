@@ -12,16 +12,23 @@ namespace engine {
 using PrefabBuilder = std::function<void(GameObject& root)>;
 
 class Prefab {
-public:
-    Prefab(std::string name, PrefabBuilder build) : name_(std::move(name)), build_(std::move(build)) {}
+  public:
+    Prefab(std::string name, PrefabBuilder build)
+        : name_(std::move(name)), build_(std::move(build)) {}
     const std::string& name() const { return name_; }
-    // An inert copy for reading designer values (never woken, never in a scene); built once per run.
+    // An inert copy for reading designer values (never woken, never in a scene); built once per
+    // run.
     GameObject* Asset() const;
     template <class T>
-    T* AssetComponent() const { GameObject* a = Asset(); return a ? a->GetComponent<T>() : nullptr; }
-    void Build(GameObject& root) const { if (build_) build_(root); }
+    T* AssetComponent() const {
+        GameObject* a = Asset();
+        return a ? a->GetComponent<T>() : nullptr;
+    }
+    void Build(GameObject& root) const {
+        if (build_) build_(root);
+    }
 
-private:
+  private:
     std::string name_;
     PrefabBuilder build_;
 };
@@ -33,7 +40,8 @@ inline PrefabRef MakePrefab(std::string name, PrefabBuilder build) {
 
 // Builds a fresh hierarchy from the prefab; its components wake (and enable) when the build ends.
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, Quat rotation,
+                        Transform* parent = nullptr);
 // Builds the hierarchy with its root inactive, the way a template saved inactive comes out: nothing
 // wakes until the root is activated.
 GameObject* InstantiateInactive(const PrefabRef& prefab, Transform* parent = nullptr);
@@ -44,7 +52,7 @@ T* Instantiate(const PrefabRef& prefab, Transform* parent = nullptr) {
 }
 
 class Resources {
-public:
+  public:
     static void Register(const std::string& path, PrefabBuilder build);
     // Nothing (and a log line) for an unknown path.
     static PrefabRef Load(const std::string& path);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Integer in [min, maxExclusive); min when the range is empty.
     static int Range(int min, int maxExclusive);
@@ -19,7 +19,8 @@ public:
     static Vec2 insideUnitCircle();
     template <class T>
     static void Shuffle(std::vector<T>& v) {
-        for (int i = int(v.size()) - 1; i > 0; --i) std::swap(v[size_t(i)], v[size_t(Range(0, i + 1))]);
+        for (int i = int(v.size()) - 1; i > 0; --i)
+            std::swap(v[size_t(i)], v[size_t(Range(0, i + 1))]);
     }
 };
 

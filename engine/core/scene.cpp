@@ -29,17 +29,27 @@ const SceneEntry* ByIndex(int i) {
 }
 }  // namespace
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const { return roots_; }
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    return roots_;
+}
 
 void SceneManager::Register(const std::string& name, int buildIndex, SceneBuilder build) {
     auto& r = Registry();
     r.erase(std::remove_if(r.begin(), r.end(), [&](auto& e) { return e.name == name; }), r.end());
     r.push_back({name, buildIndex, std::move(build)});
 }
-bool SceneManager::Exists(const std::string& name) { return ByName(name) != nullptr; }
-bool SceneManager::Exists(int i) { return ByIndex(i) != nullptr; }
-int SceneManager::sceneCountInBuildSettings() { return int(Registry().size()); }
-void SceneManager::ClearRegistry() { Registry().clear(); }
+bool SceneManager::Exists(const std::string& name) {
+    return ByName(name) != nullptr;
+}
+bool SceneManager::Exists(int i) {
+    return ByIndex(i) != nullptr;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return int(Registry().size());
+}
+void SceneManager::ClearRegistry() {
+    Registry().clear();
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     const SceneEntry* e = ByName(name);
@@ -51,12 +61,14 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 void SceneManager::LoadScene(int i, LoadSceneMode mode) {
     if (!ByIndex(i)) {
-        Log::Errorf("Scene with build index ", i, " couldn't be loaded because it has not been registered");
+        Log::Errorf("Scene with build index ", i,
+                    " couldn't be loaded because it has not been registered");
         return;
     }
     Engine::Get().RequestSceneLoad(i, mode, nullptr);
 }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                             LoadSceneMode mode) {
     const SceneEntry* e = ByName(name);
     if (!e) {
         Log::Errorf("Scene '", name, "' couldn't be loaded because it has not been registered");
@@ -68,16 +80,23 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int i, LoadSceneMode mode) {
     if (!ByIndex(i)) {
-        Log::Errorf("Scene with build index ", i, " couldn't be loaded because it has not been registered");
+        Log::Errorf("Scene with build index ", i,
+                    " couldn't be loaded because it has not been registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
     Engine::Get().RequestSceneLoad(i, mode, op);
     return op;
 }
-void SceneManager::UnloadScene(const std::string& name) { Engine::Get().UnloadSceneByName(name); }
-Scene* SceneManager::GetActiveScene() { return Engine::Get().ActiveScene(); }
-Scene* SceneManager::GetSceneByName(const std::string& name) { return Engine::Get().SceneByName(name); }
+void SceneManager::UnloadScene(const std::string& name) {
+    Engine::Get().UnloadSceneByName(name);
+}
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Get().ActiveScene();
+}
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    return Engine::Get().SceneByName(name);
+}
 int SceneManager::sceneCount() {
     int n = 0;
     for (Scene* s : Engine::Get().LoadedScenes())
@@ -93,11 +112,14 @@ Scene* SceneManager::GetSceneAt(int i) {
 int SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> fn) {
     return Engine::Get().AddSceneLoaded(std::move(fn));
 }
-void SceneManager::RemoveSceneLoaded(int id) { Engine::Get().RemoveSceneLoaded(id); }
+void SceneManager::RemoveSceneLoaded(int id) {
+    Engine::Get().RemoveSceneLoaded(id);
+}
 
 // ---- engine side ----
 
-void Engine::RequestSceneLoad(int buildIndex, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
+void Engine::RequestSceneLoad(int buildIndex, LoadSceneMode mode,
+                              std::shared_ptr<AsyncOperation> op) {
     pendingLoads_.push_back({buildIndex, mode, std::move(op)});
 }
 
@@ -142,7 +164,8 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
             if (s.get() != dontDestroyScene_) old.push_back(s.get());
         for (Scene* s : old) {
             auto roots = s->roots_;
-            for (GameObject* g : roots) DestroyHierarchy(g);
+            for (GameObject* g : roots)
+                DestroyHierarchy(g);
             s->loaded_ = false;
         }
         std::erase_if(scenes_, [&](auto& s) { return !s->loaded_; });
@@ -160,11 +183,13 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     if (entry.build) entry.build(*scene);
     scene->loaded_ = true;
     auto roots = scene->roots_;
-    for (GameObject* g : roots) builtRoots_.push_back(g);
+    for (GameObject* g : roots)
+        builtRoots_.push_back(g);
     EndBuild(nullptr);
     if (mode == LoadSceneMode::Additive && previousActive) activeScene_ = previousActive;
     auto listeners = sceneLoaded_;
-    for (auto& [id, fn] : listeners) fn(*scene, mode);
+    for (auto& [id, fn] : listeners)
+        fn(*scene, mode);
 }
 
 void Engine::UnloadSceneByName(const std::string& name) {
@@ -174,12 +199,16 @@ void Engine::UnloadSceneByName(const std::string& name) {
         return;
     }
     auto roots = s->roots_;
-    for (GameObject* g : roots) DestroyHierarchy(g);
+    for (GameObject* g : roots)
+        DestroyHierarchy(g);
     s->loaded_ = false;
     if (activeScene_ == s) {
         activeScene_ = nullptr;
         for (auto& o : scenes_)
-            if (o->loaded_ && o.get() != dontDestroyScene_) { activeScene_ = o.get(); break; }
+            if (o->loaded_ && o.get() != dontDestroyScene_) {
+                activeScene_ = o.get();
+                break;
+            }
     }
     std::erase_if(scenes_, [&](auto& sc) { return !sc->loaded_; });
     if (!activeScene_) {

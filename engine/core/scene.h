@@ -15,14 +15,14 @@ enum class LoadSceneMode { Single, Additive };
 using SceneBuilder = std::function<void(Scene&)>;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return int(roots_.size()); }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class SceneManager;
@@ -34,13 +34,13 @@ private:
 };
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     std::function<void()> completed;
 
-private:
+  private:
     friend class Engine;
     float progress_ = 0;
     bool done_ = false;
@@ -48,7 +48,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     static void Register(const std::string& name, int buildIndex, SceneBuilder build);
     static bool Exists(const std::string& name);
     static bool Exists(int buildIndex);
@@ -59,10 +59,10 @@ public:
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Progress climbs over a few frames and holds at 0.9 while activation is held back.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void UnloadScene(const std::string& name);
 
     static Scene* GetActiveScene();

@@ -16,19 +16,37 @@ void Transform::Touch() {
 
 uint64_t Transform::changeStamp() const {
     uint64_t s = stamp_;
-    for (Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = std::max(s, p->stamp_);
     return s;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
-void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Touch(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    Touch();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+}
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q); }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
+}
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
@@ -39,12 +57,15 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return parent_ ? parent_->TransformPoint(local) : local;
 }
 
-static float SafeInv(float v) { return std::abs(v) < 1e-9f ? 0.0f : 1.0f / v; }
+static float SafeInv(float v) {
+    return std::abs(v) < 1e-9f ? 0.0f : 1.0f / v;
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
     Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     Vec3 r = localRotation_.Inverse() * (inParent - localPosition_);
-    return {r.x * SafeInv(localScale_.x), r.y * SafeInv(localScale_.y), r.z * SafeInv(localScale_.z)};
+    return {r.x * SafeInv(localScale_.x), r.y * SafeInv(localScale_.y),
+            r.z * SafeInv(localScale_.z)};
 }
 
 Vec3 Transform::TransformVector(Vec3 v) const {
@@ -58,8 +79,10 @@ void Transform::Translate(Vec3 d, bool worldSpace) {
 
 void Transform::Rotate(Vec3 e, bool worldSpace) {
     Quat q = Quat::Euler(e);
-    if (worldSpace) SetRotation(q * rotation());
-    else SetLocalRotation(localRotation_ * q);
+    if (worldSpace)
+        SetRotation(q * rotation());
+    else
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::SetUp(Vec3 dir) {
@@ -112,7 +135,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return const_cast<Transform*>(t);
 }
 
@@ -123,7 +147,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (c->gameObject()->name == part) { next = c; break; }
+            if (c->gameObject()->name == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -144,7 +171,10 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
-    if (!parent_) { GameObject::SetRootIndex(gameObject(), i); return; }
+    if (!parent_) {
+        GameObject::SetRootIndex(gameObject(), i);
+        return;
+    }
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     i = std::clamp(i, 0, int(c.size()));
@@ -152,11 +182,14 @@ void Transform::SetSiblingIndex(int i) {
     Touch();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
     auto copy = children_;
-    for (Transform* c : copy) c->SetParent(nullptr, true);
+    for (Transform* c : copy)
+        c->SetParent(nullptr, true);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
     Vec3 position() const;
@@ -63,11 +63,11 @@ public:
     // Bumped on every change of this transform or an ancestor's; physics and layout poll it.
     uint64_t changeStamp() const;
 
-protected:
+  protected:
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Touch();

@@ -31,24 +31,46 @@ State& S() {
 
 bool Input::multiTouchEnabled = true;
 
-int Input::touchCount() { return int(S().touches.size()); }
+int Input::touchCount() {
+    return int(S().touches.size());
+}
 Touch Input::GetTouch(int i) {
     auto& t = S().touches;
     return i >= 0 && size_t(i) < t.size() ? t[size_t(i)] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-static bool InRange(int b) { return b >= 0 && b < 3; }
-bool Input::GetMouseButtonDown(int b) { return InRange(b) && S().down[size_t(b)]; }
-bool Input::GetMouseButton(int b) { return InRange(b) && S().held[size_t(b)]; }
-bool Input::GetMouseButtonUp(int b) { return InRange(b) && S().up[size_t(b)]; }
-Vec3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-bool Input::GetKeyDown(KeyCode k) { return S().keyDown[k]; }
-bool Input::GetKey(KeyCode k) { return S().keyHeld[k]; }
-bool Input::GetKeyUp(KeyCode k) { return S().keyUp[k]; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+static bool InRange(int b) {
+    return b >= 0 && b < 3;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return InRange(b) && S().down[size_t(b)];
+}
+bool Input::GetMouseButton(int b) {
+    return InRange(b) && S().held[size_t(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return InRange(b) && S().up[size_t(b)];
+}
+Vec3 Input::mousePosition() {
+    return {S().mouse.x, S().mouse.y, 0};
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return S().keyDown[k];
+}
+bool Input::GetKey(KeyCode k) {
+    return S().keyHeld[k];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return S().keyUp[k];
+}
 bool Input::GetButtonDown(const std::string& n) {
     return n == "Fire1" && (GetMouseButtonDown(0) || GetKeyDown(KeyCode::Space));
 }
-bool Input::GetButton(const std::string& n) { return n == "Fire1" && (GetMouseButton(0) || GetKey(KeyCode::Space)); }
+bool Input::GetButton(const std::string& n) {
+    return n == "Fire1" && (GetMouseButton(0) || GetKey(KeyCode::Space));
+}
 bool Input::GetButtonUp(const std::string& n) {
     return n == "Fire1" && (GetMouseButtonUp(0) || GetKeyUp(KeyCode::Space));
 }
@@ -58,19 +80,33 @@ bool Input::anyKeyDown() {
     return S().down[0] || S().down[1] || S().down[2];
 }
 
-void InputInjector::PointerDown(Vec2 p, int f) { S().queue.push_back({Ev::Down, p, f, KeyCode::None}); }
-void InputInjector::PointerMove(Vec2 p, int f) { S().queue.push_back({Ev::Move, p, f, KeyCode::None}); }
-void InputInjector::PointerUp(Vec2 p, int f) { S().queue.push_back({Ev::Up, p, f, KeyCode::None}); }
-void InputInjector::KeyDown(KeyCode k) { S().queue.push_back({Ev::KeyDown, {}, 0, k}); }
-void InputInjector::KeyUp(KeyCode k) { S().queue.push_back({Ev::KeyUp, {}, 0, k}); }
-void InputInjector::Clear() { S().queue.clear(); }
+void InputInjector::PointerDown(Vec2 p, int f) {
+    S().queue.push_back({Ev::Down, p, f, KeyCode::None});
+}
+void InputInjector::PointerMove(Vec2 p, int f) {
+    S().queue.push_back({Ev::Move, p, f, KeyCode::None});
+}
+void InputInjector::PointerUp(Vec2 p, int f) {
+    S().queue.push_back({Ev::Up, p, f, KeyCode::None});
+}
+void InputInjector::KeyDown(KeyCode k) {
+    S().queue.push_back({Ev::KeyDown, {}, 0, k});
+}
+void InputInjector::KeyUp(KeyCode k) {
+    S().queue.push_back({Ev::KeyUp, {}, 0, k});
+}
+void InputInjector::Clear() {
+    S().queue.clear();
+}
 
 void InputSystem::BeginFrame() {
     State& s = S();
     s.down = {};
     s.up = {};
-    for (auto& [k, v] : s.keyDown) v = false;
-    for (auto& [k, v] : s.keyUp) v = false;
+    for (auto& [k, v] : s.keyDown)
+        v = false;
+    for (auto& [k, v] : s.keyUp)
+        v = false;
     // Touches that ended last frame are gone; the rest are stationary until moved.
     for (auto it = s.live.begin(); it != s.live.end();) {
         if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
@@ -147,7 +183,8 @@ void InputSystem::BeginFrame() {
     }
     s.queue = std::move(rest);
     s.touches.clear();
-    for (auto& [f, t] : s.live) s.touches.push_back(t);
+    for (auto& [f, t] : s.live)
+        s.touches.push_back(t);
 }
 
 void InputSystem::Reset() {

@@ -12,16 +12,34 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position;       // logical screen pixels, origin bottom-left
+    Vec2 position;  // logical screen pixels, origin bottom-left
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
 };
 
-enum class KeyCode { None, Space, Escape, Return, Backspace, Left, Right, Up, Down, A, D, S, W, F1, F2, F3, F12 };
+enum class KeyCode {
+    None,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    S,
+    W,
+    F1,
+    F2,
+    F3,
+    F12
+};
 
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
@@ -47,7 +65,7 @@ public:
 
 // Feeds input; events take effect at the start of the next frame, in the order given.
 class InputInjector {
-public:
+  public:
     static void PointerDown(Vec2 screen, int finger = 0);
     static void PointerMove(Vec2 screen, int finger = 0);
     static void PointerUp(Vec2 screen, int finger = 0);
@@ -58,7 +76,7 @@ public:
 
 // Internal: the frame loop calls this at the start of each frame.
 class InputSystem {
-public:
+  public:
     static void BeginFrame();
     static void Reset();
 };

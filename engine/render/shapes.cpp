@@ -165,8 +165,8 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
         float r = std::ceil(ow + 1);
         border = {r, r, r, r};
     }
-    SpritePtr s =
-        Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, shape.pivot, shape.pixelsPerUnit, border);
+    SpritePtr s = Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, shape.pivot,
+                                 shape.pixelsPerUnit, border);
     s->name = shape.name.empty() ? "Shape" : shape.name;
     cache[key] = s;
     return s;

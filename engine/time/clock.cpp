@@ -42,34 +42,65 @@ int64_t DaysFromCivil(int y, int m, int d) {
     unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + int64_t(doe) - 719468;
 }
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
-int64_t DateTime::DayNumber() const { return FloorDiv(unixMs + int64_t(offsetMinutes) * 60000, 86400000); }
-int DateTime::Year() const { int y, m, d; CivilFromDays(DayNumber(), y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(DayNumber(), y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(DayNumber(), y, m, d); return d; }
-int DateTime::DayOfYear() const { return int(DayNumber() - DaysFromCivil(Year(), 1, 1)) + 1; }
-int DateTime::DayOfWeek() const { return int(((DayNumber() % 7) + 11) % 7); }  // 1970-01-01 was a Thursday
+int64_t DateTime::DayNumber() const {
+    return FloorDiv(unixMs + int64_t(offsetMinutes) * 60000, 86400000);
+}
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(DayNumber(), y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(DayNumber(), y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(DayNumber(), y, m, d);
+    return d;
+}
+int DateTime::DayOfYear() const {
+    return int(DayNumber() - DaysFromCivil(Year(), 1, 1)) + 1;
+}
+int DateTime::DayOfWeek() const {
+    return int(((DayNumber() % 7) + 11) % 7);
+}  // 1970-01-01 was a Thursday
 static int64_t MsOfDay(const DateTime& t) {
     return (t.unixMs + int64_t(t.offsetMinutes) * 60000) - t.DayNumber() * 86400000;
 }
-int DateTime::Hour() const { return int(MsOfDay(*this) / 3600000); }
-int DateTime::Minute() const { return int(MsOfDay(*this) / 60000 % 60); }
-int DateTime::Second() const { return int(MsOfDay(*this) / 1000 % 60); }
-DateTime DateTime::AddSeconds(double s) const { return {unixMs + int64_t(std::llround(s * 1000.0)), offsetMinutes}; }
-DateTime DateTime::Date() const { return {unixMs - MsOfDay(*this), offsetMinutes}; }
+int DateTime::Hour() const {
+    return int(MsOfDay(*this) / 3600000);
+}
+int DateTime::Minute() const {
+    return int(MsOfDay(*this) / 60000 % 60);
+}
+int DateTime::Second() const {
+    return int(MsOfDay(*this) / 1000 % 60);
+}
+DateTime DateTime::AddSeconds(double s) const {
+    return {unixMs + int64_t(std::llround(s * 1000.0)), offsetMinutes};
+}
+DateTime DateTime::Date() const {
+    return {unixMs - MsOfDay(*this), offsetMinutes};
+}
 
 std::string DateTime::ToIso() const {
     char buf[48];
     int ms = int(MsOfDay(*this) % 1000);
     if (offsetMinutes == 0) {
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", Year(), Month(), Day(), Hour(),
-                      Minute(), Second(), ms);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", Year(), Month(),
+                      Day(), Hour(), Minute(), Second(), ms);
     } else {
         int o = std::abs(offsetMinutes);
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", Year(), Month(), Day(),
-                      Hour(), Minute(), Second(), ms, offsetMinutes < 0 ? '-' : '+', o / 60, o % 60);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", Year(),
+                      Month(), Day(), Hour(), Minute(), Second(), ms, offsetMinutes < 0 ? '-' : '+',
+                      o / 60, o % 60);
     }
     return buf;
 }
@@ -90,7 +121,8 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& s) {
             ++digits;
             ++i;
         }
-        for (; digits < 3; ++digits) ms *= 10;
+        for (; digits < 3; ++digits)
+            ms *= 10;
     }
     int offset = 0;
     if (i < s.size()) {
@@ -113,14 +145,26 @@ DateTime DateTime::FromLocal(int y, int mo, int d, int h, int mi, int se, int of
     return {localMs - int64_t(offsetMinutes) * 60000, offsetMinutes};
 }
 
-DateTime Clock::UtcNow() { return {g_fixed ? g_fixedMs : SystemMs(), 0}; }
+DateTime Clock::UtcNow() {
+    return {g_fixed ? g_fixedMs : SystemMs(), 0};
+}
 DateTime Clock::Now() {
     int64_t ms = g_fixed ? g_fixedMs : SystemMs();
     return {ms, g_fixed ? g_fixedOffset : SystemOffsetMinutes(ms)};
 }
-void Clock::Set(DateTime utc, int off) { g_fixed = true; g_fixedMs = utc.unixMs; g_fixedOffset = off; }
-void Clock::Advance(double s) { if (g_fixed) g_fixedMs += int64_t(std::llround(s * 1000.0)); }
-void Clock::UseSystem() { g_fixed = false; }
-bool Clock::IsFixed() { return g_fixed; }
+void Clock::Set(DateTime utc, int off) {
+    g_fixed = true;
+    g_fixedMs = utc.unixMs;
+    g_fixedOffset = off;
+}
+void Clock::Advance(double s) {
+    if (g_fixed) g_fixedMs += int64_t(std::llround(s * 1000.0));
+}
+void Clock::UseSystem() {
+    g_fixed = false;
+}
+bool Clock::IsFixed() {
+    return g_fixed;
+}
 
 }  // namespace engine

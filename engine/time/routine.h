@@ -9,12 +9,22 @@
 
 namespace engine {
 
-enum class WaitKind { None, Frame, GameSeconds, RealSeconds, Until, While, EndOfFrame, FixedStep, Routine };
+enum class WaitKind {
+    None,
+    Frame,
+    GameSeconds,
+    RealSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    FixedStep,
+    Routine
+};
 
 struct RoutineState;
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(uint64_t id) : id_(id) {}
     uint64_t id() const { return id_; }
@@ -22,12 +32,12 @@ public:
     bool IsRunning() const;
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     uint64_t id_ = 0;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0;
@@ -35,7 +45,9 @@ public:
         uint64_t child = 0;
         std::coroutine_handle<> self;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -49,7 +61,9 @@ public:
         };
         ChildAwaiter await_transform(Routine&& r) { return {r.Release()}; }
         template <class W>
-        W&& await_transform(W&& w) { return std::forward<W>(w); }
+        W&& await_transform(W&& w) {
+            return std::forward<W>(w);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -59,10 +73,14 @@ public:
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
-    Handle Release() { Handle h = h_; h_ = {}; return h; }
+    Handle Release() {
+        Handle h = h_;
+        h_ = {};
+        return h;
+    }
     explicit operator bool() const { return bool(h_); }
 
-private:
+  private:
     Handle h_{};
 };
 

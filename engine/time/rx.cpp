@@ -32,8 +32,8 @@ double Now(bool realTime) {
 Observable<long> MakeTimer(float due, float period, bool realTime, bool everyFrame) {
     return Observable<long>([=](Observable<long>::Observer on) {
         Subscription s;
-        TimerEntry e{s.state(), Now(realTime) + std::max(0.0f, due), period, realTime, everyFrame,
-                     Engine::Get().clocks.frameCount, 0, std::move(on)};
+        TimerEntry e{s.state(),  Now(realTime) + std::max(0.0f, due), period, realTime,
+                     everyFrame, Engine::Get().clocks.frameCount,     0,      std::move(on)};
         Timers()[g_next++] = std::move(e);
         return s;
     });
@@ -44,7 +44,8 @@ void Subscription::Dispose() const {
     if (s_->disposed) return;
     s_->disposed = true;
     auto hooks = std::move(s_->onDispose);
-    for (auto& h : hooks) h();
+    for (auto& h : hooks)
+        h();
 }
 
 // A tiny component-less watcher: the owner's id is checked on every pump.
@@ -64,10 +65,18 @@ const Subscription& Subscription::AddTo(Component* owner) const {
     return *this;
 }
 
-Observable<long> Timer(float seconds, bool realTime) { return MakeTimer(seconds, 0, realTime, false); }
-Observable<long> Interval(float period, bool realTime) { return MakeTimer(period, period, realTime, false); }
-Observable<long> Timer(float due, float period, bool realTime) { return MakeTimer(due, period, realTime, false); }
-Observable<long> EveryUpdate() { return MakeTimer(0, 0, false, true); }
+Observable<long> Timer(float seconds, bool realTime) {
+    return MakeTimer(seconds, 0, realTime, false);
+}
+Observable<long> Interval(float period, bool realTime) {
+    return MakeTimer(period, period, realTime, false);
+}
+Observable<long> Timer(float due, float period, bool realTime) {
+    return MakeTimer(due, period, realTime, false);
+}
+Observable<long> EveryUpdate() {
+    return MakeTimer(0, 0, false, true);
+}
 
 void Pump() {
     // Subscriptions whose owner is gone end first.
@@ -81,7 +90,8 @@ void Pump() {
     std::vector<uint64_t> due;
     for (auto& [id, e] : timers) {
         if (e.sub->disposed) continue;
-        if (e.everyFrame ? e.createdFrame < frame : Now(e.realTime) + 1e-9 >= e.due) due.push_back(id);
+        if (e.everyFrame ? e.createdFrame < frame : Now(e.realTime) + 1e-9 >= e.due)
+            due.push_back(id);
     }
     for (uint64_t id : due) {
         auto it = timers.find(id);
@@ -90,8 +100,10 @@ void Pump() {
         long value = e.everyFrame ? long(frame) : e.count++;
         auto on = e.on;
         bool once = !e.everyFrame && e.period <= 0;
-        if (once) Subscription(e.sub).Dispose();
-        else if (!e.everyFrame) e.due += e.period;
+        if (once)
+            Subscription(e.sub).Dispose();
+        else if (!e.everyFrame)
+            e.due += e.period;
         on(value);
     }
     std::erase_if(timers, [](auto& p) { return p.second.sub->disposed; });

@@ -19,7 +19,7 @@ struct SubscriptionState {
 };
 
 class Subscription {
-public:
+  public:
     Subscription() : s_(std::make_shared<SubscriptionState>()) {}
     explicit Subscription(std::shared_ptr<SubscriptionState> s) : s_(std::move(s)) {}
     void Dispose() const;
@@ -28,25 +28,29 @@ public:
     const Subscription& AddTo(Component* owner) const;
     const std::shared_ptr<SubscriptionState>& state() const { return s_; }
 
-private:
+  private:
     std::shared_ptr<SubscriptionState> s_;
 };
 
 // A set of subscriptions disposed together.
 class CompositeDisposable {
-public:
+  public:
     void Add(const Subscription& s) { items_.push_back(s); }
-    void Dispose() { for (auto& s : items_) s.Dispose(); items_.clear(); }
+    void Dispose() {
+        for (auto& s : items_)
+            s.Dispose();
+        items_.clear();
+    }
     void Clear() { Dispose(); }
     ~CompositeDisposable() { Dispose(); }
 
-private:
+  private:
     std::vector<Subscription> items_;
 };
 
 template <class T>
 class Observable {
-public:
+  public:
     using Observer = std::function<void(const T&)>;
     using SubscribeFn = std::function<Subscription(Observer)>;
     Observable() = default;
@@ -58,7 +62,9 @@ public:
     Observable Where(std::function<bool(const T&)> pred) const {
         auto self = *this;
         return Observable([self, pred](Observer on) {
-            return self.Subscribe(Observer([pred, on](const T& v) { if (pred(v)) on(v); }));
+            return self.Subscribe(Observer([pred, on](const T& v) {
+                if (pred(v)) on(v);
+            }));
         });
     }
     // The first n values, then the subscription ends.
@@ -80,13 +86,13 @@ public:
     }
     Observable First() const { return Take(1); }
 
-private:
+  private:
     SubscribeFn fn_;
 };
 
 template <class T>
 class Subject {
-public:
+  public:
     void OnNext(const T& v) {
         auto list = observers_;  // observers may subscribe or dispose while notified
         for (auto& [state, on] : list)
@@ -106,8 +112,9 @@ public:
         return false;
     }
 
-private:
-    std::vector<std::pair<std::shared_ptr<SubscriptionState>, typename Observable<T>::Observer>> observers_;
+  private:
+    std::vector<std::pair<std::shared_ptr<SubscriptionState>, typename Observable<T>::Observer>>
+        observers_;
 };
 
 template <class T>

@@ -8,17 +8,23 @@
 
 namespace engine {
 namespace {
-Engine::Clocks& K() { return Engine::Get().clocks; }
+Engine::Clocks& K() {
+    return Engine::Get().clocks;
+}
 }  // namespace
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::Clear() {
     invokes_.clear();
     rx::Clear();
     auto ids = std::vector<uint64_t>();
-    for (auto& [id, e] : routines_) ids.push_back(id);
-    for (auto id : ids) Kill(id);
+    for (auto& [id, e] : routines_)
+        ids.push_back(id);
+    for (auto id : ids)
+        Kill(id);
     routines_.clear();
 }
 
@@ -40,7 +46,8 @@ void Scheduler::CancelInvoke(const Component* owner) {
     std::erase_if(invokes_, [&](auto& p) { return p.second.owner == owner->id(); });
 }
 void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
-    std::erase_if(invokes_, [&](auto& p) { return p.second.owner == owner->id() && p.second.name == name; });
+    std::erase_if(invokes_,
+                  [&](auto& p) { return p.second.owner == owner->id() && p.second.name == name; });
 }
 bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
     for (auto& [s, e] : invokes_)
@@ -68,8 +75,10 @@ void Scheduler::RunFrame() {
             continue;
         }
         std::function<void()> fn = it->second.fn;  // the call may cancel itself
-        if (it->second.period > 0) it->second.due += it->second.period;
-        else invokes_.erase(it);
+        if (it->second.period > 0)
+            it->second.due += it->second.period;
+        else
+            invokes_.erase(it);
         fn();
     }
     rx::Pump();
@@ -147,13 +156,16 @@ void Scheduler::Kill(uint64_t id) {
     if (h) h.destroy();
 }
 
-void Scheduler::Stop(RoutineHandle h) { Kill(h.id()); }
+void Scheduler::Stop(RoutineHandle h) {
+    Kill(h.id());
+}
 
 void Scheduler::StopAll(const Component* owner) {
     std::vector<uint64_t> ids;
     for (auto& [id, e] : routines_)
         if (e->owner == owner->id()) ids.push_back(id);
-    for (auto id : ids) Kill(id);
+    for (auto id : ids)
+        Kill(id);
 }
 
 void Scheduler::OnComponentDestroyed(const Component* owner) {
@@ -165,7 +177,9 @@ bool Scheduler::IsRunning(RoutineHandle h) const {
     auto it = routines_.find(h.id());
     return it != routines_.end() && !it->second->stopped;
 }
-int Scheduler::runningCount() const { return int(routines_.size()); }
+int Scheduler::runningCount() const {
+    return int(routines_.size());
+}
 
 bool Scheduler::Ready(RoutineEntry& e, WaitKind phase) {
     auto& p = e.h.promise();
@@ -173,14 +187,22 @@ bool Scheduler::Ready(RoutineEntry& e, WaitKind phase) {
     bool later = k.frameCount > e.suspendFrame;
     switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: return phase == WaitKind::Frame && later;
-        case WaitKind::GameSeconds: return phase == WaitKind::Frame && later && k.time + 1e-9 >= p.until;
-        case WaitKind::RealSeconds: return phase == WaitKind::Frame && later && k.realtime + 1e-9 >= p.until;
-        case WaitKind::Until: return phase == WaitKind::Frame && later && p.pred && p.pred();
-        case WaitKind::While: return phase == WaitKind::Frame && later && !(p.pred && p.pred());
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep && k.fixedTime > e.suspendFixed + 1e-9;
-        case WaitKind::Routine: return phase == WaitKind::Frame && !routines_.count(p.child);
+        case WaitKind::Frame:
+            return phase == WaitKind::Frame && later;
+        case WaitKind::GameSeconds:
+            return phase == WaitKind::Frame && later && k.time + 1e-9 >= p.until;
+        case WaitKind::RealSeconds:
+            return phase == WaitKind::Frame && later && k.realtime + 1e-9 >= p.until;
+        case WaitKind::Until:
+            return phase == WaitKind::Frame && later && p.pred && p.pred();
+        case WaitKind::While:
+            return phase == WaitKind::Frame && later && !(p.pred && p.pred());
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep && k.fixedTime > e.suspendFixed + 1e-9;
+        case WaitKind::Routine:
+            return phase == WaitKind::Frame && !routines_.count(p.child);
     }
     return false;
 }
@@ -188,7 +210,8 @@ bool Scheduler::Ready(RoutineEntry& e, WaitKind phase) {
 void Scheduler::RunRoutines(WaitKind phase) {
     std::vector<uint64_t> ids;
     ids.reserve(routines_.size());
-    for (auto& [id, e] : routines_) ids.push_back(id);
+    for (auto& [id, e] : routines_)
+        ids.push_back(id);
     for (uint64_t id : ids) {
         auto it = routines_.find(id);
         if (it == routines_.end() || it->second->stopped) continue;
@@ -200,8 +223,12 @@ void Scheduler::RunRoutines(WaitKind phase) {
     }
 }
 
-void Scheduler::RunFixed() { RunRoutines(WaitKind::FixedStep); }
-void Scheduler::RunEndOfFrame() { RunRoutines(WaitKind::EndOfFrame); }
+void Scheduler::RunFixed() {
+    RunRoutines(WaitKind::FixedStep);
+}
+void Scheduler::RunEndOfFrame() {
+    RunRoutines(WaitKind::EndOfFrame);
+}
 
 // ---- awaiters ----
 
@@ -236,9 +263,13 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-bool RoutineHandle::IsRunning() const { return Engine::Get().scheduler().IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return Engine::Get().scheduler().IsRunning(*this);
+}
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::Frame; }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::Frame;
+}
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::GameSeconds;
     h.promise().until = K().time + double(seconds);
@@ -255,8 +286,12 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::While;
     h.promise().pred = pred;
 }
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::EndOfFrame; }
-void WaitForFixedUpdate::await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::FixedStep; }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::EndOfFrame;
+}
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
+    h.promise().wait = WaitKind::FixedStep;
+}
 void WaitForRoutine::await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Routine;
     h.promise().child = handle.id();

@@ -15,11 +15,12 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     ~Scheduler();
 
     // Delayed calls.
-    void Invoke(Component* owner, const std::string& name, float delay, float period, std::function<void()> fn);
+    void Invoke(Component* owner, const std::string& name, float delay, float period,
+                std::function<void()> fn);
     void CancelInvoke(const Component* owner);
     void CancelInvoke(const Component* owner, const std::string& name);
     bool IsInvoking(const Component* owner, const std::string& name) const;
@@ -33,16 +34,16 @@ public:
     int runningCount() const;
 
     // Frame phases.
-    void RunFixed();        // routines waiting for the fixed step
-    void RunFrame();        // delayed calls, then routines (phase 5)
-    void RunEndOfFrame();   // routines waiting for the end of the frame
+    void RunFixed();       // routines waiting for the fixed step
+    void RunFrame();       // delayed calls, then routines (phase 5)
+    void RunEndOfFrame();  // routines waiting for the end of the frame
 
     // The owner is going away: drop its calls and routines.
     void OnComponentDestroyed(const Component* owner);
     void OnComponentDeactivated(const Component* owner) { StopAll(owner); }
     void Clear();
 
-private:
+  private:
     struct InvokeEntry {
         uint64_t seq;
         ObjectId owner;
@@ -71,12 +72,12 @@ private:
     uint64_t nextSeq_ = 1;
     uint64_t nextRoutine_ = 1;
 
-public:
+  public:
     // Internal: start a child routine on the owner of the currently running one.
     uint64_t StartChild(Routine::Handle parent, Routine::Handle child);
     uint64_t current() const { return current_; }
 
-private:
+  private:
     uint64_t current_ = 0;
 };
 

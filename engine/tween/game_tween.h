@@ -26,7 +26,8 @@ Tween TweenScale(Transform* t, Vec3 end, float duration);
 Tween TweenScale(Transform* t, float end, float duration);
 // Euler angles in degrees.
 Tween TweenRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
-Tween TweenLocalRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenLocalRotate(Transform* t, Vec3 euler, float duration,
+                       RotateMode mode = RotateMode::Fast);
 // Moves to end along numJumps arcs of height power.
 Tween TweenJump(Transform* t, Vec3 end, float power, int numJumps, float duration);
 Tween TweenLocalJump(Transform* t, Vec3 end, float power, int numJumps, float duration);

@@ -175,27 +175,27 @@ PopupTweenDescr PopupTween::rotateZ(GameObject* g, float end, float time) {
 }
 
 PopupTweenDescr PopupTween::value(GameObject* g, float from, float end, float time,
-                         std::function<void(float)> f) {
+                                  std::function<void(float)> f) {
     return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
 PopupTweenDescr PopupTween::value(GameObject* g, Vec2 from, Vec2 end, float time,
-                         std::function<void(Vec2)> f) {
+                                  std::function<void(Vec2)> f) {
     return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
 PopupTweenDescr PopupTween::value(GameObject* g, Vec3 from, Vec3 end, float time,
-                         std::function<void(Vec3)> f) {
+                                  std::function<void(Vec3)> f) {
     return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
 PopupTweenDescr PopupTween::value(GameObject* g, Color from, Color end, float time,
-                         std::function<void(Color)> f) {
+                                  std::function<void(Color)> f) {
     return PopupTweenDescr(D().FromTo(g, from, end, time, std::move(f)));
 }
-PopupTweenDescr PopupTween::to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
-                      float end, float time) {
+PopupTweenDescr PopupTween::to(GameObject* g, std::function<float()> get,
+                               std::function<void(float)> set, float end, float time) {
     return PopupTweenDescr(D().To(g, std::move(get), std::move(set), end, time));
 }
-PopupTweenDescr PopupTween::to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
-                      Color end, float time) {
+PopupTweenDescr PopupTween::to(GameObject* g, std::function<Color()> get,
+                               std::function<void(Color)> set, Color end, float time) {
     return PopupTweenDescr(D().To(g, std::move(get), std::move(set), end, time));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The popup tween domain, used by popups and button effects; the main domain's kill-all never
-// reaches it. Tweens are keyed on the GameObject they were made on; default ease linear; game time unless
-// setIgnoreTimeScale(true).
+// reaches it. Tweens are keyed on the GameObject they were made on; default ease linear; game time
+// unless setIgnoreTimeScale(true).
 #include <functional>
 
 #include "engine/core/math.h"
@@ -93,18 +93,18 @@ struct PopupTween {
 
     // A value from `from` to `to`, each step handed to onUpdate; keyed on g (may be null).
     static PopupTweenDescr value(GameObject* g, float from, float end, float time,
-                         std::function<void(float)> onUpdate);
+                                 std::function<void(float)> onUpdate);
     static PopupTweenDescr value(GameObject* g, Vec2 from, Vec2 end, float time,
-                         std::function<void(Vec2)> onUpdate);
+                                 std::function<void(Vec2)> onUpdate);
     static PopupTweenDescr value(GameObject* g, Vec3 from, Vec3 end, float time,
-                         std::function<void(Vec3)> onUpdate);
+                                 std::function<void(Vec3)> onUpdate);
     static PopupTweenDescr value(GameObject* g, Color from, Color end, float time,
-                         std::function<void(Color)> onUpdate);
+                                 std::function<void(Color)> onUpdate);
     // From the current value read through get (alpha and colour helpers build on these).
-    static PopupTweenDescr to(GameObject* g, std::function<float()> get, std::function<void(float)> set,
-                      float end, float time);
-    static PopupTweenDescr to(GameObject* g, std::function<Color()> get, std::function<void(Color)> set,
-                      Color end, float time);
+    static PopupTweenDescr to(GameObject* g, std::function<float()> get,
+                              std::function<void(float)> set, float end, float time);
+    static PopupTweenDescr to(GameObject* g, std::function<Color()> get,
+                              std::function<void(Color)> set, Color end, float time);
 
     static PopupTweenDescr delayedCall(float delay, std::function<void()> fn);
     static PopupTweenDescr delayedCall(GameObject* g, float delay, std::function<void()> fn);

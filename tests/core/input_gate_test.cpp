@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 class CoreInputGate : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         BuildGame({{TypeMiniGame::Lv1}});
@@ -34,7 +34,8 @@ TEST_F(CoreInputGate, EachClosedConditionShutsTheGate) {
         bool expected = std::string(c.name) != "open";
         EXPECT_EQ(game()->GameNotReady(), expected);
         EXPECT_EQ(game()->GameNotReadyNotOverLayUI(), expected);
-        GlobalConfig::Ins()->isOutingGame = GlobalConfig::Ins()->isPauseGame = GlobalConfig::Ins()->isOpenSetting = false;
+        GlobalConfig::Ins()->isOutingGame = GlobalConfig::Ins()->isPauseGame =
+            GlobalConfig::Ins()->isOpenSetting = false;
     }
     level()->isGameDone = true;
     EXPECT_TRUE(game()->GameNotReady());

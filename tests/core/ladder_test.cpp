@@ -8,7 +8,8 @@ using CoreLadder = GameFixture;
 
 std::vector<TemplateSpec> Group(int n, int firstType) {
     std::vector<TemplateSpec> v;
-    for (int i = 0; i < n; ++i) v.push_back({TypeMiniGame(firstType + i)});
+    for (int i = 0; i < n; ++i)
+        v.push_back({TypeMiniGame(firstType + i)});
     return v;
 }
 }  // namespace

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 class CoreLevelRoad : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}}, {{TypeMiniGame::Lv7}});
@@ -114,7 +114,8 @@ TEST_F(CoreLevelRoad, TimeOutLosesOrWinsByTheLevelsSetting) {
         int overTimeCalls = 0;
         level()->callBackOverTime = [&] { ++overTimeCalls; };
         ASSERT_TRUE(eng().StepUntil([&] { return level()->isGameDone; }, 5.0f));
-        EXPECT_NEAR(Time::time() - start, 2.0f, 0.05f);  // two ticks after the first frame: time is up
+        EXPECT_NEAR(Time::time() - start, 2.0f,
+                    0.05f);  // two ticks after the first frame: time is up
         EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:00");
         EXPECT_EQ(overTimeCalls, c.overWin ? 0 : 1);
         Seconds(1.2f);
@@ -132,8 +133,8 @@ TEST(CoreLevelManagerFormat, TimeDisplayIsMinutesAndSecondsNeverNegative) {
         float s;
         const char* text;
     };
-    for (Case c : {Case{30, "00:30"}, Case{75, "01:15"}, Case{0, "00:00"}, Case{-3, "00:00"}, Case{3600, "60:00"},
-                   Case{29.5f, "00:29"}}) {
+    for (Case c : {Case{30, "00:30"}, Case{75, "01:15"}, Case{0, "00:00"}, Case{-3, "00:00"},
+                   Case{3600, "60:00"}, Case{29.5f, "00:29"}}) {
         EXPECT_EQ(LevelManager::FormatTime(c.s), c.text) << c.s;
     }
 }
@@ -142,7 +143,9 @@ TEST(CoreLevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
     struct Case {
         int counter, total, index;
     };
-    for (Case c : {Case{79, 80, 79}, Case{80, 80, 0}, Case{165, 80, 5}, Case{-1, 80, 79}, Case{3, 0, -1}}) {
-        EXPECT_EQ(LevelManager::WrapIndex(c.counter, c.total), c.index) << c.counter << "/" << c.total;
+    for (Case c :
+         {Case{79, 80, 79}, Case{80, 80, 0}, Case{165, 80, 5}, Case{-1, 80, 79}, Case{3, 0, -1}}) {
+        EXPECT_EQ(LevelManager::WrapIndex(c.counter, c.total), c.index)
+            << c.counter << "/" << c.total;
     }
 }

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 class CoreRatingTrigger : public GameFixture {
-protected:
+  protected:
     // Runs ten level starts and returns, per start, whether the prompt came up.
     std::string TenStarts(int64_t showRate, bool rated) {
         SaveStore::Save<int64_t>("RemoteVariable_level_show_rate", showRate);
@@ -33,8 +33,8 @@ TEST_F(CoreRatingTrigger, CadenceByRemoteRateAndRatedFlag) {
         bool rated;
         const char* shown;
     };
-    for (Case c : {Case{0, false, "P.P.P.P.P."}, Case{1, false, "P.P.P.P.P."}, Case{5, false, "....P.P.P."},
-                   Case{5, true, ".........."}}) {
+    for (Case c : {Case{0, false, "P.P.P.P.P."}, Case{1, false, "P.P.P.P.P."},
+                   Case{5, false, "....P.P.P."}, Case{5, true, ".........."}}) {
         SCOPED_TRACE(c.rate);
         SaveStore::DeleteAll();
         EXPECT_EQ(TenStarts(c.rate, c.rated), c.shown);

@@ -8,7 +8,7 @@ using testing_support::EngineTest;
 
 namespace Demo {
 class Manager : public UIExample::Singleton<Manager> {
-public:
+  public:
     int awakes = 0;
     void Awake() override { ++awakes; }
 };

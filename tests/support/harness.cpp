@@ -5,9 +5,9 @@
 #include "engine/sdk/sdk.h"
 #include "engine/storage/storage.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace testing_support {
 

@@ -14,7 +14,7 @@ using namespace engine::sdk;
 
 namespace {
 class OverlayViewTest : public testing_support::EngineTest {
-protected:
+  protected:
     // A full-screen test ad, loaded and on screen.
     void ShowInterstitial() {
         Mediation::SetSdkKey(Settings::Ids().mediationSdkKey);

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Component {
-public:
+  public:
     std::string tagName = "r";
     void Awake() override { g_calls.push_back(tagName + ".Awake"); }
     void OnEnable() override { g_calls.push_back(tagName + ".OnEnable"); }
@@ -23,7 +23,7 @@ public:
 };
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_calls.clear();
@@ -36,7 +36,8 @@ TEST_F(LifecycleTest, AddComponentWakesAndEnablesAtOnceThenStartsBeforeFirstUpda
     g->AddComponent<Recorder>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     Frames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
@@ -49,7 +50,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     g->SetActive(false);
     g->SetActive(true);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, PrefabFieldsAreSetBeforeAwake) {
@@ -82,7 +84,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefReadsNull) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(rref);
     // It still lives through the frame it was destroyed in.
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_EQ(GameObject::Find("A"), nullptr);
 }
 
@@ -105,7 +108,8 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndDisablesAllBeforeDestr
     g_calls.clear();
     DestroyImmediate(p);
     EXPECT_FALSE(cref);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "c.OnDestroy",
+                                                 "p.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, NeverWokenComponentGetsNoDestroyHandler) {
@@ -140,7 +144,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButStaysAwake) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"}));
     r->SetEnabled(true);
     Frames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, HandlerDestroyingAnotherObjectMidUpdateIsSafe) {

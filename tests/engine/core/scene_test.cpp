@@ -11,7 +11,7 @@ struct Marker : Component {
 };
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         SceneManager::ClearRegistry();
@@ -94,7 +94,8 @@ TEST_F(SceneTest, ResourcesLoadAllInRegistrationOrderAndAssetsStayInert) {
     auto all = Resources::LoadAllOfType<Screen>("UI");
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].second->order, 1);
-    EXPECT_NE(dynamic_cast<Special*>(all[1].second), nullptr);  // a derived template matches a base request
+    EXPECT_NE(dynamic_cast<Special*>(all[1].second),
+              nullptr);  // a derived template matches a base request
     EXPECT_FALSE(all[0].second->isActiveAndEnabled());
     EXPECT_EQ(Resources::Load("Nope"), nullptr);
     // Reading an asset wakes nothing; instantiating does.

@@ -31,8 +31,9 @@ TEST_F(TransformTest, EulerAnglesReadBackNormalised) {
         Vec3 set;
         Vec3 read;
     };
-    for (Case c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}}, Case{{0, 0, 360}, {0, 0, 0}},
-                   Case{{30, 0, 0}, {30, 0, 0}}, Case{{0, 0, -1}, {0, 0, 359}}}) {
+    for (Case c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}},
+                   Case{{0, 0, 360}, {0, 0, 0}}, Case{{30, 0, 0}, {30, 0, 0}},
+                   Case{{0, 0, -1}, {0, 0, 359}}}) {
         auto* g = GameObject::Create();
         g->transform()->SetEulerAngles(c.set);
         ExpectNear(g->transform()->eulerAngles(), c.read, 2e-3f);

@@ -60,9 +60,10 @@ TEST_F(RxTest, CallbackMayCancelItselfAndCreateTimers) {
 TEST_F(RxTest, MergedSubjectsAndTake) {
     rx::Subject<int> a, b;
     std::vector<int> got;
-    auto s = rx::Merge<int>({a.AsObservable(), b.AsObservable()}).Take(3).Subscribe([&](const int& v) {
-        got.push_back(v);
-    });
+    auto s =
+        rx::Merge<int>({a.AsObservable(), b.AsObservable()}).Take(3).Subscribe([&](const int& v) {
+            got.push_back(v);
+        });
     a.OnNext(1);
     b.OnNext(2);
     a.OnNext(3);

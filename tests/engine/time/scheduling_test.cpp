@@ -9,7 +9,7 @@ using testing_support::EngineTest;
 
 namespace {
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
 
@@ -49,7 +49,7 @@ public:
 };
 
 class SchedulingTest : public EngineTest {
-protected:
+  protected:
     Waiter* MakeWaiter() { return GameObject::Create("W")->AddComponent<Waiter>(); }
 };
 }  // namespace

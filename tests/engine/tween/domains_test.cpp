@@ -52,8 +52,8 @@ TEST_F(TweenDomains, CancellingByIdDropsOnlyThatTweenWithoutItsCompletion) {
     std::vector<std::string> done;
     float value = 0;
     PopupTweenDescr first = PopupTween::value(go, 0.0f, 10.0f, 0.5f, [&](float x) {
-                        value = x;
-                    }).setOnComplete([&] { done.push_back("first"); });
+                                value = x;
+                            }).setOnComplete([&] { done.push_back("first"); });
     PopupTweenDescr other =
         PopupTween::scale(go, {2, 2, 2}, 0.5f).setOnComplete([&] { done.push_back("scale"); });
     Step(1);
