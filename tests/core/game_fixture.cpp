@@ -123,6 +123,9 @@ void GameFixture::StartAds() {
         {"analytics", {{"check_latency", 0}}},
         {"remote_config", {{"fetch_latency", 0}}},
         {"attribution", {{"conversion_latency", 0}}},
+        // A returning player: consent known, so the ads start-up releases game time at once.
+        {"consent", {{"scenario", "already_known"}, {"latency", 0}}},
+        {"ad_network", {{"init_latency", 0}, {"app_open", {{"load_latency", 0}}}}},
     };
     std::ofstream(dir_->path() / sdk::Settings::kFileName, std::ios::trunc) << settings.dump(2);
     sdk::Settings::Reload();

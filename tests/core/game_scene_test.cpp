@@ -16,6 +16,7 @@
 #include "services/ads_manager.h"
 #include "services/native_full_controller.h"
 #include "support/harness.h"
+#include "support/launch.h"
 
 using namespace engine;
 
@@ -24,8 +25,8 @@ class CoreGameScene : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RegisterGameContent();
-        SceneManager::LoadScene("Game");
+        testing_support::ReturningPlayer(dir_->path());
+        ASSERT_TRUE(testing_support::LaunchToHome(eng()));
         Seconds(1.0f);
     }
     void TearDown() override {

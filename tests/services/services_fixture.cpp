@@ -42,6 +42,9 @@ void ServicesTest::SetUp() {
         {"analytics", {{"check_latency", 0}}},
         {"remote_config", {{"fetch_latency", 0}, {"defaults", {{"MREC_AD_UNIT_ID", kMrecUnit}}}}},
         {"attribution", {{"conversion_latency", 0}}},
+        // A returning player: consent known, so the ads start-up releases game time at once.
+        {"consent", {{"scenario", "already_known"}, {"latency", 0}}},
+        {"ad_network", {{"init_latency", 0}, {"app_open", {{"load_latency", 0}}}}},
     };
     Settings(nlohmann::json::object());
 }

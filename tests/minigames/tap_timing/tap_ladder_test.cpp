@@ -9,6 +9,7 @@
 #include "minigames/tap_timing/hand_catch.h"
 #include "scenes/register.h"
 #include "support/harness.h"
+#include "support/launch.h"
 
 using namespace engine;
 
@@ -38,15 +39,9 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
-    RegisterGameContent();
-    SceneManager::LoadScene(0);
-    ManagerGame* hub = nullptr;
-    ASSERT_TRUE(eng().StepUntil(
-        [&] {
-            hub = ManagerGame::Existing();
-            return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
-        },
-        5));
+    testing_support::ReturningPlayer(dir_->path());
+    ASSERT_TRUE(testing_support::LaunchToHome(eng()));
+    ManagerGame* hub = ManagerGame::Existing();
     Seconds(2.0f);  // the home screen's opening, and the ads' start-up behind it
     Tap(CentreOf(hub->homePanel->btnPlay.get()));
     LevelManager* lm = hub->levelManager.get();
