@@ -42,6 +42,9 @@ void PanelLoading::OnDisable() {
 }
 
 void PanelLoading::Start() {
+    // The panel opens the game scene's home screen after "Game" has replaced its own scene, so
+    // its canvas comes along (marked here: the scene's objects have all woken by now).
+    DontDestroyOnLoad(transform()->root()->gameObject());
     StartCoroutine(Loading());
     StartCoroutine(TextLoading());
 }

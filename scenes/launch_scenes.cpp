@@ -25,7 +25,5 @@ void BuildSplashScene(Scene&) {
     Canvas* canvas = BuildGameCanvas();
     canvas->gameObject()->name = "LoadingCanvas";
     canvas->SetSortingOrder(kLoadingCanvasOrder);
-    // The panel needs the game scene's objects after "Game" has replaced this scene.
-    DontDestroyOnLoad(canvas->gameObject());
     PanelLoading::Build(canvas->transform());
 }

@@ -20,6 +20,8 @@ constexpr const char* kInitFailed = "Google Mobile Ads initialization failed.";
 constexpr const char* kInitComplete = "Google Mobile Ads initialization complete.";
 constexpr const char* kConsentErrorNoAds =
     "Consent could not be settled and none is known from earlier; ads stay off for this run.";
+constexpr const char* kSafetyRelease =
+    "Consent was not settled within 30 s of real time; game time runs again, ads wait for it.";
 constexpr const char* kPrivacyOpened = "Privacy form opened successfully.";
 constexpr const char* kPrivacyFailed = "Failed to show consent privacy form with error: ";
 constexpr const char* kOpeningInspector = "Opening ad Inspector.";
@@ -86,6 +88,7 @@ void GoogleMobileAdsController::Start() {
 
 engine::Routine GoogleMobileAdsController::ResumeSafety() {
     co_await engine::WaitForSecondsRealtime(kResumeSafetySeconds);
+    if (!_isDidResumeGame) Log::Warning(kSafetyRelease);
     ResumeGame();
 }
 
