@@ -24,6 +24,9 @@ class LaunchAds : public LaunchTest {
     void SetUp() override {
         LaunchTest::SetUp();
         Settings({{"consent", {{"scenario", "already_known"}}}});
+        // A player past the first launch (interstitials on) who accepted the terms.
+        SaveStore::Save<bool>(PanelLoading::kFirstOpenGamess, true);
+        SaveStore::Save<bool>(AdsManager::kIsShowInter, true);
         SaveStore::Save<bool>(PanelLoading::kConfirmLoading, true);
     }
     void ToHome() {
@@ -61,10 +64,22 @@ TEST_F(LaunchAds, AppOpenAdShowsNearTheEndOfTheBarReportsRevenueAndReloadsAfterC
 
     sdk::AdOverlay::CloseFullscreen();
     Run(1.0f);
-    EXPECT_FALSE(sdk::AdOverlay::FullscreenShowing());  // no return interstitial after it
-    EXPECT_EQ(Calls("mediation", "ShowInterstitial"), 0);
     EXPECT_EQ(Calls("ad_network", "AppOpenAd.Load"), 2);
     ToHome();
+
+    // Shown again over the home screen (the loading panel no longer keeps the return ad away):
+    // coming back from its screen is no return from the background.
+    Run(2.0f);
+    AdsManager::Instance()->ShowAOA(false);
+    ASSERT_TRUE(RunUntil([] { return sdk::AdOverlay::FullscreenShowing(); }, 1));
+    Run(1.0f);
+    sdk::AdOverlay::CloseFullscreen();
+    Run(1.0f);
+    EXPECT_FALSE(sdk::AdOverlay::FullscreenShowing());
+    EXPECT_FALSE(NativeFullController::I()->IsShowNative);
+    EXPECT_EQ(Calls("mediation", "ShowInterstitial"), 0);
+    EXPECT_EQ(AdmobImpressions(), 2);
+    EXPECT_EQ(Calls("ad_network", "AppOpenAd.Load"), 3);
 }
 
 TEST_F(LaunchAds, AppOpenAdExpiresFourHoursAfterItLoaded) {
