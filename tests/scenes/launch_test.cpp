@@ -122,7 +122,8 @@ TEST_F(LaunchTest, AFormLeftOpenHoldsGameTimeForThirtySecondsOfRealTime) {
 
 TEST_F(LaunchTest, DependencyCheckFailingThreeTimesStartsAnalyticsOnceOnTheFourth) {
     Settings({{"consent", {{"scenario", "already_known"}}},
-              {"analytics", {{"unavailable_checks", 3}, {"check_latency", 0}}}});
+              // Slow answers: checks still in flight when one succeeds answer too.
+              {"analytics", {{"unavailable_checks", 3}, {"check_latency", 2.5}}}});
     int done = 0;
     int token = FirebaseManager::OnInitDone().Add([&] { ++done; });
     Launch();
@@ -130,7 +131,7 @@ TEST_F(LaunchTest, DependencyCheckFailingThreeTimesStartsAnalyticsOnceOnTheFourt
     Run(5.0f);
     FirebaseManager::OnInitDone().Remove(token);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Calls("analytics", "CheckAndFixDependencies"), 4);
+    EXPECT_EQ(Calls("analytics", "CheckAndFixDependencies"), 6);
     EXPECT_EQ(Log::Count("Could not resolve all Firebase dependencies: "), 3);
     EXPECT_EQ(Log::Count("Firebase is ready!"), 1);
 }
