@@ -31,7 +31,8 @@ GameObject* BuildTerms(Transform* parent, PanelLoading* panel) {
     popup->window = window;
     Transform* w = window->transform();
     Label("Title", w, {0.5f, 1}, {0, -120}, {820, 120}, "Terms & Privacy", 72, palette::kInk);
-    Label("Body", w, {0.5f, 0.5f}, {0, 80}, {780, 560}, kTermsText, 44, palette::kInk);
+    Label("Body", w, {0.5f, 0.5f}, {0, 80}, {760, 560}, kTermsText, 46, palette::kInk)
+        ->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
     panel->btnContiue = TextButton("BtnContinue", w, {0.5f, 0}, {0, 170}, {560, 170}, "Continue",
                                    palette::kGreen, 70);
     return root;
