@@ -11,13 +11,7 @@ constexpr const char* kTermsText =
     "progress on this device and which services show ads and count how the game is played.";
 
 SpritePtr Backdrop() {
-    static SpritePtr s = [] {
-        Color top = Color::Hex("#2A9DF4"), bottom = Color::Hex("#5B3FD9");
-        auto tex = Sprites::Generate(
-            16, 256, [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
-        tex->filterMode = FilterMode::Bilinear;
-        return Sprite::Create(tex, 16.0f);
-    }();
+    static SpritePtr s = GradientSprite(Color::Hex("#5B3FD9"), Color::Hex("#2A9DF4"));
     return s;
 }
 
