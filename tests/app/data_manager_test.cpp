@@ -39,13 +39,14 @@ TEST_F(AppDataManager, FilesAreWrittenReplacedAndReadInsideTheDataFolder) {
 }
 
 TEST_F(AppDataManager, PathsLeavingTheDataFolderAreRefused) {
-    const std::filesystem::path outside = dir_->path().parent_path() / "outside-data-manager.txt";
-    for (std::string bad : {std::string(""), outside.string(), std::string("../outside.txt"),
-                            std::string("notes/../../outside.txt")}) {
+    // Beside the data folder, under a name no other test uses.
+    const std::string name = dir_->path().filename().string() + "-outside.txt";
+    const std::filesystem::path outside = dir_->path().parent_path() / name;
+    for (std::string bad :
+         {std::string(""), outside.string(), "../" + name, "notes/../../" + name}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(DataManager::WriteToFileAsync(bad, "x").get(), std::invalid_argument);
         EXPECT_THROW(DataManager::ReadFromFileAsync(bad).get(), std::invalid_argument);
     }
     EXPECT_FALSE(std::filesystem::exists(outside));
-    EXPECT_FALSE(std::filesystem::exists(dir_->path().parent_path() / "outside.txt"));
 }
