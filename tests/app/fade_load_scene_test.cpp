@@ -14,6 +14,7 @@ class AppFade : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         FadeLoadScene::areWeFading = false;
+        SceneManager::ClearRegistry();  // scenes other tests registered
         SceneManager::Register("Start", 0, [](Scene&) {});
         SceneManager::Register(SceneNameText(SceneName::Home), 1,
                                [](Scene&) { GameObject::Create("HomeRoot"); });

@@ -12,6 +12,7 @@ class ServicesStartUpLoader : public services_test::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        SceneManager::ClearRegistry();  // scenes other tests registered
         SceneManager::Register("Boot", 0, [](Scene&) {});
         SceneManager::Register("Splash", 1, [](Scene&) {});
         SceneManager::LoadScene(0);

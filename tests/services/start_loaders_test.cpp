@@ -12,6 +12,7 @@ class ServicesStartLoaders : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         FadeLoadScene::areWeFading = false;
+        SceneManager::ClearRegistry();  // scenes other tests registered
         SceneManager::Register("First", 0, [](Scene&) {});
         SceneManager::Register("Home", 1, [](Scene&) {});
         SceneManager::LoadScene(0);
