@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "engine/app/platform_services.h"
+#include "engine/app/presentation.h"
 #include "engine/app/window.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/render/presentation.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
 
