@@ -6,7 +6,7 @@
 #include "core/manager_game.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 #include "services/ads_manager.h"
 
 using namespace engine;

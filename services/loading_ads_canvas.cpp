@@ -1,7 +1,7 @@
 #include "services/loading_ads_canvas.h"
 
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/time/rx.h"
+#include "engine/core/rx.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/singleton.h"

@@ -8,7 +8,7 @@
 
 #include "app/scene_name.h"
 #include "engine/engine.h"
-#include "engine/time/rx.h"
+#include "engine/core/rx.h"
 #include "engine/ui/image.h"
 #include "foundation/singleton.h"
 
