@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/core/rx.h"
+#include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/singleton.h"

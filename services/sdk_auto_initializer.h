@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/scene_name.h"
-#include "engine/engine.h"
 #include "engine/core/rx.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "foundation/singleton.h"
 
