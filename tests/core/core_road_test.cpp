@@ -4,15 +4,15 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreRoad : public GameFixture {
+class CoreRoad : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}});
         Seconds(0.4f);  // the home screen's opening
     }
@@ -53,7 +53,7 @@ TEST_F(CoreRoad, HomePlayWinTicketPictureNextLevelTwo) {
     Color mid = picture->texture()->GetPixel(540, 960);
     EXPECT_GT(mid.r, 0.8f);
     EXPECT_LT(mid.g, 0.5f);
-    EXPECT_EQ(camera->targetTexture(), nullptr);  // the camera draws to the screen again
+    EXPECT_EQ(camera()->targetTexture(), nullptr);  // the camera draws to the screen again
     Seconds(1.2f);
     EXPECT_EQ(complete()->txtStiker->text(), "1");
     EXPECT_FALSE(complete()->animStiker->activeSelf());

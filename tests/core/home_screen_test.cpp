@@ -2,12 +2,12 @@
 // event hint shown once, what opening the screen resets, and the buttons whose screens are
 // still to come.
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreHomeScreen : public GameFixture {
+class CoreHomeScreen : public GameDriver {
   protected:
     void Build(int entries) {
         std::vector<TypeMiniGame> types;
@@ -16,8 +16,8 @@ class CoreHomeScreen : public GameFixture {
             types.push_back(TypeMiniGame(i));
             easy.push_back({TypeMiniGame(i)});
         }
-        SetNormalList(types);
         BuildGame(easy);
+        SetNormalList(types);
         Seconds(0.4f);
     }
     // The row as shown: T for a mini-game tile, A for a native-ad tile.
@@ -95,7 +95,7 @@ TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevel) {
 TEST_F(CoreHomeScreen, OpeningReturnsToTheCoreModeAndTearsDownALevelLeftBehind) {
     Build(3);
     GlobalConfig* gc = GlobalConfig::Ins();
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     gc->modeGame = MODEGAME::SUBMODE;
     gc->IsCameraOn = true;

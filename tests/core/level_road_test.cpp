@@ -1,14 +1,14 @@
 // The road of one core level: from Play through the countdown to a result and the next level.
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreLevelRoad : public GameFixture {
+class CoreLevelRoad : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}}, {{TypeMiniGame::Lv7}});
     }
 };
@@ -16,7 +16,7 @@ class CoreLevelRoad : public GameFixture {
 
 TEST_F(CoreLevelRoad, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain) {
     SetLevelPlaying(1);
-    PlayCore();
+    PlayLadder();
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv5);
     EXPECT_TRUE(level()->isGameRun);
@@ -32,7 +32,7 @@ TEST_F(CoreLevelRoad, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain
 }
 
 TEST_F(CoreLevelRoad, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen) {
-    PlayCore();
+    PlayLadder();
     Seconds(1.2f);
     EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:29");
     GlobalConfig::Ins()->isPauseGame = true;
@@ -48,7 +48,7 @@ TEST_F(CoreLevelRoad, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen
 }
 
 TEST_F(CoreLevelRoad, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsDelay) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameWin(1.5f);
     EXPECT_EQ(LevelPlaying(), 1);
@@ -66,7 +66,7 @@ TEST_F(CoreLevelRoad, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsD
 }
 
 TEST_F(CoreLevelRoad, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameWin(1.0f);
     game()->GameWin(1.0f);
@@ -76,7 +76,7 @@ TEST_F(CoreLevelRoad, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
 }
 
 TEST_F(CoreLevelRoad, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameLose(1.0f);
     EXPECT_TRUE(GlobalConfig::Ins()->isResetSound);
@@ -88,7 +88,7 @@ TEST_F(CoreLevelRoad, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
 }
 
 TEST_F(CoreLevelRoad, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPanel) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameLose(1.0f);
     Seconds(0.3f);
@@ -106,7 +106,7 @@ TEST_F(CoreLevelRoad, TimeOutLosesOrWinsByTheLevelsSetting) {
     for (Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.overWin);
         SetLevelPlaying(0);
-        PlayCore();
+        PlayLadder();
         float start = Time::time();
         level()->IsCountDownOverWin = c.overWin;
         level()->timePlay = 2;

@@ -1,13 +1,13 @@
 // The rating prompt's cadence over level starts.
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
 #include "services/ads_manager.h"
 #include "services/panel_rating.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreRatingTrigger : public GameFixture {
+class CoreRatingTrigger : public GameDriver {
   protected:
     // Runs ten level starts and returns, per start, whether the prompt came up.
     std::string TenStarts(int64_t showRate, bool rated) {
