@@ -5,8 +5,6 @@
 #include <fstream>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/microphone.h"
 #include "engine/core/png.h"
 #include "engine/input/event_system.h"
@@ -14,13 +12,12 @@
 #include "engine/render/screenshot.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/call_log.h"
-#include "engine/sdk/settings.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/kit/level_kit.h"
 #include "scenes/game_scene.h"
 #include "scenes/register.h"
 #include "services/native_full_controller.h"
-#include "services/services_object.h"
+#include "support/instant_services.h"
 
 using namespace engine;
 
@@ -313,22 +310,8 @@ int GameDriver::Events(const std::string& name) {
 }
 
 void GameDriver::StartAds() {
-    nlohmann::json settings = {
-        {"mediation",
-         {{"init_latency", 0},
-          {"interstitial", {{"load_latency", 0}}},
-          {"rewarded", {{"load_latency", 0}}},
-          {"banner", {{"load_latency", 0}}},
-          {"mrec", {{"load_latency", 0}}}}},
-        {"analytics", {{"check_latency", 0}}},
-        {"remote_config", {{"fetch_latency", 0}}},
-        {"attribution", {{"conversion_latency", 0}}},
-    };
-    std::ofstream(dir_->path() / sdk::Settings::kFileName, std::ios::trunc) << settings.dump(2);
-    sdk::Settings::Reload();
-    static const PrefabRef prefab =
-        MakePrefab(services::kServicesResource, services::BuildServicesObject);
-    services = Instantiate(prefab);
+    testing_support::UseSdkSettings(dir_->path(), testing_support::InstantSdkSettings());
+    services = testing_support::InstantiateServices();
     Frames(2);
     ads()->Init();
     Seconds(1.0f);
