@@ -186,3 +186,10 @@ TEST_F(CoreCompletionPanel, BuildAndSettingsSayTheirScreensAreNotThereYet) {
     Frames(1);
     EXPECT_TRUE(Shown(home()));
 }
+
+TEST_F(CoreCompletionPanel, AListWinSavesTheBuildTutorialsStart) {
+    ASSERT_FALSE(Saved<bool>("StartTUTBuild", false));
+    WinIn(MODEGAME::SUBMODE, TypeMiniGame::Lv5);
+    EXPECT_TRUE(Saved<bool>("StartTUTBuild", false));
+    EXPECT_EQ(LevelPlaying(), 0);
+}

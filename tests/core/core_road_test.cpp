@@ -71,11 +71,15 @@ TEST_F(CoreRoad, HomeButtonMidLevelDrawsTheCurtainAndTearsTheLevelDownAfterItsDe
     TapPlay();
     WaitAppeared();
     Ref<LevelController> first(level());
+    Ref<SpriteRenderer> curtain(level()->spriteAnimBG.get());
+    ASSERT_TRUE(curtain);
+    EXPECT_FLOAT_EQ(curtain->color().a, 0.0f);
     TapOn(menu()->btnHome.get());
     EXPECT_TRUE(GlobalConfig::Ins()->isOutingGame);
     EXPECT_TRUE(game()->GameNotReady());  // input is ignored while leaving
     Seconds(0.45f);
     EXPECT_TRUE(first);  // still fading out
+    EXPECT_GT(curtain->color().a, 0.8f);
     EXPECT_FALSE(Shown(home()));
     Seconds(0.2f);
     EXPECT_FALSE(first);
@@ -119,4 +123,16 @@ TEST_F(CoreRoad, ASecondPressOfALeavingButtonActsOnce) {
     home()->OnClickedBtnPlay();
     Seconds(0.6f);
     EXPECT_EQ(Events("Level_2"), before + 1);
+}
+
+TEST_F(CoreRoad, LeavingFromTheStepPanelHidesItAtOnce) {
+    BuildGame({{TypeMiniGame::Lv3, 3}});
+    PlayLadder(0);
+    WaitAppeared();
+    game()->GameWin(1.0f);
+    ASSERT_EQ(PanelUp(), ShownPanel::Step);
+    menu()->OnClickedBtnHome();  // the menu's Home, under the panel
+    EXPECT_EQ(PanelUp(), ShownPanel::None);
+    Seconds(0.7f);
+    EXPECT_TRUE(Shown(home()));
 }

@@ -1,6 +1,7 @@
 // The home screen: the tile row with its native-ad tiles, a tile starting its mini-game, the
 // event hint shown once, what opening the screen resets, and the buttons whose screens are
 // still to come.
+#include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
 #include "support/game_driver.h"
 
@@ -133,4 +134,17 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         EXPECT_FALSE(home()->isOnClicked);
     }
     EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));  // pressing the event button counts
+}
+
+TEST_F(CoreHomeScreen, ClosingTheScreenBringsTheBannerBackUnlessTheEventListOpens) {
+    Build(2);
+    StartAds();
+    for (bool eventPressed : {false, true}) {
+        SCOPED_TRACE(eventPressed);
+        Reopen();
+        home()->isPressMinGame = eventPressed;
+        const int before = sdk::CallLog::Count("mediation", "ShowBanner");
+        home()->gameObject()->SetActive(false);
+        EXPECT_EQ(sdk::CallLog::Count("mediation", "ShowBanner") - before, eventPressed ? 0 : 1);
+    }
 }

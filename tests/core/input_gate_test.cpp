@@ -83,3 +83,15 @@ TEST_F(CoreInputGate, WaitGameRunCallsOnceAfterBothFlags) {
     Frames(3);
     EXPECT_EQ(called, 1);
 }
+
+TEST_F(CoreInputGate, OverTimeSeenByTheGateWithoutTheInterfaceTestOnlyTints) {
+    int calls = 0;
+    game()->ActionGameOverTime([&] { ++calls; });
+    level()->isOverTime = true;
+    EXPECT_TRUE(game()->GameNotReadyNotOverLayUI());
+    EXPECT_TRUE(game()->GameNotReadyNotOverLayUI());
+    EXPECT_FALSE(level()->isGameDone);  // the level is not ended by this gate
+    EXPECT_EQ(calls, 0);                // nor is the game called back
+    EXPECT_TRUE(game()->isCallOverTime);
+    EXPECT_TRUE(game()->IsInvoking(IGamePrepare::kDelayChangeColor));
+}

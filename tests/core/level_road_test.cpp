@@ -1,4 +1,5 @@
 // The road of one core level: from Play through the countdown to a result and the next level.
+#include "app/sound_controller.h"
 #include "engine/storage/save_store.h"
 #include "support/game_driver.h"
 
@@ -148,4 +149,43 @@ TEST(CoreLevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
         EXPECT_EQ(LevelManager::WrapIndex(c.counter, c.total), c.index)
             << c.counter << "/" << c.total;
     }
+}
+
+TEST_F(CoreLevelRoad, TheCountdownWaitsForALongCurtainToGo) {
+    BuildGame({{.type = TypeMiniGame::Lv3, .duringFade = 2.5f}});
+    PlayLadder(0);
+    Seconds(2.3f);  // two ticks have come, the curtain is still going
+    ASSERT_FALSE(level()->isGameAppeared);
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:30");
+    EXPECT_EQ(lm()->TimeGame(), 30);
+    WaitAppeared();
+    Seconds(1.0f);
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:29");
+}
+
+TEST_F(CoreLevelRoad, AResultSilencesTheMusicAtOnce) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        PlayLadder(0);
+        WaitAppeared();
+        AudioSource* music = SoundController::Ins()->musicSource.get();
+        ASSERT_FLOAT_EQ(music->volume(), 0.6f);
+        win ? game()->GameWin(1.0f) : game()->GameLose(1.0f);
+        EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+        EXPECT_EQ(SoundController::Ins()->SoundMusicCurr(), SoundType::BG_Gameplay);
+        ASSERT_TRUE(WaitPanel(win ? ShownPanel::Completion : ShownPanel::Loss, 1.2f));
+        EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+        hub()->PanelCloseDirectly(TYPEPANEL::WIN);
+        hub()->PanelCloseDirectly(TYPEPANEL::LOSE);
+    }
+}
+
+TEST_F(CoreLevelRoad, StartingALevelOverDropsTheCameraAction) {
+    PlayLadder(0);
+    WaitAppeared();
+    int calls = 0;
+    hub()->OnCamAction = [&calls](bool) { ++calls; };
+    PlayLadder(0);  // the core road resets the game before the level
+    EXPECT_FALSE(hub()->OnCamAction);
+    EXPECT_EQ(calls, 0);
 }

@@ -175,3 +175,16 @@ TEST_F(CoreMenus, CameraButtonsShowForCameraLevelsAndWorkOnlyUntilTheResult) {
     Seconds(0.8f);
     EXPECT_FALSE(Shown(cam));
 }
+
+TEST_F(CoreMenus, SkippingAListPickResetsOnlyTheListMenusTimeAndMovesTheLadderOn) {
+    PlayPick(TypeMiniGame::Lv7);
+    WaitAppeared();
+    lm()->SetTimeGame(12);
+    ASSERT_EQ(menu()->txtCountDown->text(), "00:12");
+    lm()->SkipMiniGame();
+    EXPECT_EQ(lm()->menuMiniGame->txtTimeGame->text(), "00:30");
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:12");  // the hidden core menu keeps its time
+    EXPECT_EQ(menu()->txtLvl->text(), "Level 2");
+    EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(lm()->TimeGame(), 30);
+}

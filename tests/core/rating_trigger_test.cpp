@@ -41,3 +41,14 @@ TEST_F(CoreRatingTrigger, CadenceByRemoteRateAndRatedFlag) {
         EXPECT_TRUE(c.rate > 0 || SaveStore::Load<bool>("ShowRatingFirst", false));
     }
 }
+
+TEST_F(CoreRatingTrigger, ThePromptSwitchesInterstitialsOnButNotForAPlayerWhoRated) {
+    StartAds();
+    for (bool rated : {false, true}) {
+        SCOPED_TRACE(rated);
+        SaveStore::DeleteAll();
+        ads()->SetIsShowInter(false);
+        EXPECT_EQ(TenStarts(1, rated).find('P') != std::string::npos, !rated);
+        EXPECT_EQ(ads()->IsShowInter(), !rated);
+    }
+}
