@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include "engine/audio/audio_mix_core.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/png.h"
 #include "engine/input/event_system.h"
@@ -291,6 +293,45 @@ ShownPanel GameDriver::PanelUp() const {
 
 bool GameDriver::WaitPanel(ShownPanel panel, float maxSeconds) {
     return eng().StepUntil([this, panel] { return PanelUp() == panel; }, maxSeconds);
+}
+
+namespace {
+// Notes, at the end of every frame, the one-shots that began sounding since the last one.
+class SoundRecorder : public Component {
+  public:
+    std::vector<std::string>* heard = nullptr;
+    void LateUpdate() override {
+        std::set<std::pair<const AudioClip*, int64_t>> now;
+        AudioSystem* audio = Engine::Get().FindService<AudioSystem>();
+        if (!audio || !audio->core()) return;
+        AudioMixCore& mix = *audio->core();
+        std::lock_guard<std::mutex> lock(mix.mu);
+        for (const auto& voice : mix.voices)
+            for (const AudioPlayhead& shot : voice->shots) {
+                std::pair<const AudioClip*, int64_t> key{shot.clip.get(), shot.start};
+                now.insert(key);
+                if (!seen_.count(key) && shot.clip) heard->push_back(shot.clip->name());
+            }
+        seen_ = std::move(now);
+    }
+
+  private:
+    std::set<std::pair<const AudioClip*, int64_t>> seen_;
+};
+}  // namespace
+
+void GameDriver::RecordSounds() {
+    sounds_.clear();
+    if (recorder_) return;
+    GameObject* g = GameObject::Create("SoundRecorder");
+    DontDestroyOnLoad(g);
+    auto* r = g->AddComponent<SoundRecorder>();
+    r->heard = &sounds_;
+    recorder_ = r;
+}
+
+bool GameDriver::Heard(const std::string& clip) const {
+    return std::find(sounds_.begin(), sounds_.end(), clip) != sounds_.end();
 }
 
 int GameDriver::LevelPlaying() const {

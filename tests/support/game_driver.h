@@ -18,7 +18,8 @@
 // Level steps: PlayLadder (core ladder), PlayPick (list or event mode, from home or the list).
 // Input: Tap / TapWorld / TapOn / TapPlayArea, Press (down only), Hold, Drag along a path.
 // Time: Frames, Seconds (real time, game time follows its scale), GameSeconds, SecondsUntil.
-// Results: PanelUp() names the panel that is up; step(), complete(), lose() reach their buttons.
+// Results: PanelUp() names the panel that is up; step(), complete(), lose() reach their buttons;
+// RecordSounds() and SoundsHeard() tell the effects that sounded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +127,12 @@ class GameDriver : public testing_support::EngineTest {
     // Plays until `panel` is up; false after maxSeconds.
     bool WaitPanel(ShownPanel panel, float maxSeconds);
 
+    // --- Sounds. From the call on, every effect or voice that starts sounding is recorded by its
+    // clip's name ("SFX_Win"), in the order they start.
+    void RecordSounds();
+    const std::vector<std::string>& SoundsHeard() const { return sounds_; }
+    bool Heard(const std::string& clip) const;
+
     // --- Saves and logs.
     int LevelPlaying() const;
     void SetLevelPlaying(int v);
@@ -152,4 +159,6 @@ class GameDriver : public testing_support::EngineTest {
 
   private:
     bool built_ = false;
+    std::vector<std::string> sounds_;
+    engine::Ref<engine::Component> recorder_;
 };

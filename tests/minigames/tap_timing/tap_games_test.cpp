@@ -147,3 +147,20 @@ TEST_P(TapTimingGame, TimeOutLosesAndTintsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingGame, ::testing::ValuesIn(TapGames()),
                          [](const auto& info) { return info.param.name; });
+
+TEST_P(TapTimingGame, EachEndingSoundsAsItsGameAndItsPanel) {
+    const TapGameCase& c = GetParam();
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        Start();
+        RecordSounds();
+        ASSERT_TRUE(win ? DriveUntilWithin(game()->distanceMatch * 0.5f)
+                        : DriveUntilBeyond(game()->distanceMatch * 3));
+        PressPlayArea();
+        ASSERT_TRUE(WaitPanel(win ? ShownPanel::Completion : ShownPanel::Loss, 8));
+        Frames(1);
+        EXPECT_EQ(SoundsHeard(), win ? c.winSounds : c.loseSounds);
+        hub()->PanelCloseDirectly(TYPEPANEL::WIN);
+        hub()->PanelCloseDirectly(TYPEPANEL::LOSE);
+    }
+}
