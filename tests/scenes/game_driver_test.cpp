@@ -88,7 +88,8 @@ TEST_F(GameDriverSteps, TheMicrophoneRecordsTheLevelSet) {
 }
 
 TEST_F(GameDriverSteps, ThePanelReadIsTheOneOnScreen) {
-    PlayLadder(1);
+    PlayLadder(TypeMiniGame::Lv5);
+    EXPECT_EQ(LevelPlaying(), 1);
     WaitAppeared();
     EXPECT_EQ(PanelUp(), ShownPanel::None);
     game()->GameWin(1.0f);

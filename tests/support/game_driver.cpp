@@ -123,6 +123,15 @@ void GameDriver::PlayLadder(int index) {
     if (HomePanel* h = home()) h->gameObject()->SetActive(false);
 }
 
+void GameDriver::PlayLadder(TypeMiniGame type) {
+    const std::vector<PrefabRef>& ladder = lm()->lvlFullSort;
+    for (size_t i = 0; i < ladder.size(); ++i) {
+        LevelController* lc = ladder[i] ? ladder[i]->AssetComponent<LevelController>() : nullptr;
+        if (lc && lc->typeMiniGame == type) return PlayLadder(int(i));
+    }
+    FAIL() << "no ladder level plays " << TypeMiniGameName(type);
+}
+
 void GameDriver::PlayPick(TypeMiniGame type, MODEGAME mode, TypeStart start) {
     GlobalConfig* gc = GlobalConfig::Ins();
     if (HomePanel* h = home()) h->gameObject()->SetActive(false);

@@ -15,7 +15,8 @@
 //       TapOn(complete()->btnPlayAgain.get()); // the completion panel's Next
 //   }
 //
-// Level steps: PlayLadder (core ladder), PlayPick (list or event mode, from home or the list).
+// Level steps: PlayLadder (core ladder, by index or type), PlayPick (list or event mode, from
+// home or the list).
 // Input: Tap / TapWorld / TapOn / TapPlayArea, Press (down only), Hold, Drag along a path.
 // Time: Frames, Seconds (real time, game time follows its scale), GameSeconds, SecondsUntil.
 // Results: PanelUp() names the panel that is up; step(), complete(), lose() reach their buttons;
@@ -68,6 +69,8 @@ class GameDriver : public testing_support::EngineTest {
     // --- Starting a level.
     // The core Play road for the saved ladder counter, or for `index` when it is given.
     void PlayLadder(int index = -1);
+    // The same for the first ladder level that plays `type`.
+    void PlayLadder(TypeMiniGame type);
     // A list or event pick of `type`, started at home or from the list screen.
     void PlayPick(TypeMiniGame type, MODEGAME mode = MODEGAME::SUBMODE,
                   TypeStart start = TypeStart::ATHOME);
