@@ -9,7 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/png.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/sdk/ad_overlay.h"
