@@ -3,12 +3,12 @@
 // camera, lists) around a ladder of the test's own templates, or the game's own content, with the
 // steps a player takes. A mini-game test reads like this:
 //
-//   class MyGame : public GameDriver {};
-//   TEST_F(MyGame, ATimelyTapWins) {
-//       BuildWith({MyGameTemplate()});        // the ladder holds only this game
-//       PlayLadder(0);                          // Play on the home screen, ladder level 1
+//   class MyGameTest : public GameDriver {};
+//   TEST_F(MyGameTest, ATimelyTapWins) {
+//       BuildWith({MyGameTemplate()});          // the ladder holds only this game
+//       PlayLadder(TypeMiniGame::Lv12);         // the home screen's Play road to its level
 //       WaitAppeared();                         // the level's curtain has gone
-//       Seconds(0.8f);                          // game time passes
+//       Seconds(0.8f);                          // the game plays on for 0.8 s
 //       TapWorld(GameAs<MyGame>()->target->position());
 //       ASSERT_TRUE(WaitPanel(ShownPanel::Completion, 3));
 //       EXPECT_EQ(LevelPlaying(), 1);
@@ -106,7 +106,7 @@ class GameDriver : public testing_support::EngineTest {
     void TapWorld(engine::Vec3 world);
     // A tap on an interface element's centre, or on a world object's position.
     void TapOn(engine::Component* c);
-    // The finger goes down and stays one frame; it lifts on the next frame, unseen by that frame.
+    // The finger goes down for one frame; it lifts in the next frame the test steps.
     void Press(engine::Vec2 screen);
     // Down, held for `seconds`, then up.
     void Hold(engine::Vec2 screen, float seconds);
