@@ -93,6 +93,16 @@ void PanelLoading::OnClickedBtnContinueConfirmTR() {
     StartCoroutine(FinalWait());
 }
 
+bool PanelLoading::OpenHomeScreen() {
+    ManagerGame* hub = ManagerGame::Existing();
+    if (!hub || !hub->homePanel) {
+        Log::Error("PanelLoading: the game scene has no home screen to open");
+        return false;
+    }
+    hub->homePanel->gameObject()->SetActive(true);
+    return true;
+}
+
 Routine PanelLoading::FinalWait() {
     if (finalWaitStarted_) co_return;
     finalWaitStarted_ = true;
@@ -102,12 +112,7 @@ Routine PanelLoading::FinalWait() {
         return gc && gc->isLoadedGame;
     });
     co_await WaitForSecondsRealtime(kAfterLoaded);
-    ManagerGame* hub = ManagerGame::Existing();
-    if (hub && hub->homePanel) {
-        hub->homePanel->gameObject()->SetActive(true);
-    } else {
-        Log::Error("PanelLoading: the game scene has no home screen to open");
-    }
+    OpenHomeScreen();
     // The panel's canvas came over from the launch scene; it goes with the panel.
     Transform* root = transform()->root();
     if (root && root != transform())

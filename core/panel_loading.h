@@ -23,6 +23,9 @@ class PanelLoading : public engine::Component {
     engine::Ref<engine::ui::Text> _txtLoading;
     engine::Ref<engine::GameObject> contentObj;
 
+    // The hand-over once the game scene has started: opens its home screen; false (with a log
+    // line) when the scene has none.
+    static bool OpenHomeScreen();
     // The panel's template under `parent` (the launch scene's canvas).
     static PanelLoading* Build(engine::Transform* parent);
 

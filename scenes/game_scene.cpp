@@ -11,9 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
-#include "services/ads_manager.h"
-#include "services/bootstrapper_3rd.h"
 #include "services/native_full_controller.h"
+#include "services/bootstrapper_3rd.h"
 
 using namespace engine;
 
@@ -72,7 +71,10 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 
 void BuildGameScene(Scene&) {
     // Made before the first scene; found here, or made when "Game" is opened on its own.
-    GameObject* services = Bootstrapper3rd::Execute();
+    BuildGameWith(GameLadder(), Bootstrapper3rd::Execute());
+}
+
+CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     Camera* camera = BuildGameCamera();
     GameObject* canvas = BuildGameCanvas()->gameObject();
 
@@ -80,7 +82,6 @@ void BuildGameScene(Scene&) {
     auto* gc = Child(managers, "GlobalConfig")->AddComponent<GlobalConfig>();
     Child(managers, "SoundController")->AddComponent<SoundController>();
 
-    LadderTemplates ladder = GameLadder();
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
@@ -98,4 +99,5 @@ void BuildGameScene(Scene&) {
     // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
     core.Activate();
+    return core;
 }
