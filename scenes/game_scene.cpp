@@ -11,8 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
-#include "services/native_full_controller.h"
 #include "services/bootstrapper_3rd.h"
+#include "services/native_full_controller.h"
 
 using namespace engine;
 

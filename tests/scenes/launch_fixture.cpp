@@ -9,21 +9,18 @@
 #include "engine/sdk/consent.h"
 #include "engine/sdk/sdk.h"
 #include "engine/sdk/settings.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/register.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
 
 void LaunchTest::SetUp() {
-    EngineTest::SetUp();
+    GameDriver::SetUp();
     Settings(nlohmann::json::object());
 }
 
 void LaunchTest::TearDown() {
-    AdsManager::isShowInterWin = nullptr;
-    AdsManager::clearShowInterWin = nullptr;
-    EngineTest::TearDown();
+    GameDriver::TearDown();
     sdk::Sdk::Reset();
 }
 
@@ -74,12 +71,6 @@ bool LaunchTest::AnswerConsentForm() {
         if (ad.label == sdk::Consent::kFormTitle)
             return sdk::AdOverlay::Tap(ad.closeButton.Center());
     return false;
-}
-
-void LaunchTest::TapOn(Component* c) {
-    Vec3 k[4];
-    UiObject::Rect(c)->GetWorldCorners(k);
-    Tap({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
 }
 
 void LaunchTest::AcceptTerms() {

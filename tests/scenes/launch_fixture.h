@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/panel_loading.h"
-#include "support/harness.h"
+#include "support/game_driver.h"
 
-class LaunchTest : public testing_support::EngineTest {
+class LaunchTest : public GameDriver {
   protected:
     static constexpr float kDt = 1.0f / 30.0f;
 
@@ -36,8 +36,6 @@ class LaunchTest : public testing_support::EngineTest {
     static bool AnswerConsentForm();
     // Taps the terms page's Continue button.
     void AcceptTerms();
-    // Taps the centre of an interface element.
-    void TapOn(engine::Component* c);
 
     static int Calls(const char* sdk, const char* name);
     // Position in the stand-ins' call log of the first such call, or -1.
