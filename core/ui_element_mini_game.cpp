@@ -65,6 +65,14 @@ void UIElementMiniGame::StartLevel() {
     const ::TypeMiniGame type = typeMiniGame;
     const bool event = Mode == MODEGAME::Event;
     const bool atHome = IsAtHome;
+    LevelManager* lm = hub->levelManager.get();
+    // Nothing is hidden before the pick is known to play: a missing template keeps this screen.
+    if (!lm || !(event ? lm->FindEventGame(type) : lm->FindMiniGame(type))) {
+        Log::Errorf("UIElementMiniGame: no level plays ", TypeMiniGameName(type),
+                    ", the screen stays");
+        pressed_ = false;
+        return;
+    }
     AnalyticsManager::LogEvent(std::string(event ? "Click_mode_halloween_" : "Click_minigame_") +
                                TypeMiniGameName(type));
     if (event) gc->SetGamePlay(MODEGAME::Event, type);
@@ -77,13 +85,11 @@ void UIElementMiniGame::StartLevel() {
         gc->TypeStart = TypeStart::PANELMINIFGAME;
         if (UIMiniGame* list = hub->PanelListGame()) list->gameObject()->SetActive(false);
     }
-    if (LevelManager* lm = hub->levelManager.get()) {
-        if (event) {
-            lm->PlayGameHallowinSelect(type);
-        } else {
-            gc->SetGamePlay(MODEGAME::SUBMODE, type);
-            lm->PlayMiniGameSelect(type);
-        }
+    if (event) {
+        lm->PlayGameHallowinSelect(type);
+    } else {
+        gc->SetGamePlay(MODEGAME::SUBMODE, type);
+        lm->PlayMiniGameSelect(type);
     }
     gc->isPauseGame = false;
 }

@@ -41,3 +41,10 @@ TEST_F(CoreRatingTrigger, CadenceByRemoteRateAndRatedFlag) {
         EXPECT_TRUE(c.rate > 0 || SaveStore::Load<bool>("ShowRatingFirst", false));
     }
 }
+
+TEST_F(CoreRatingTrigger, TheFirstPromptSwitchesInterstitialsOnWithOrWithoutTheAdsObject) {
+    ASSERT_EQ(AdsManager::Instance(), nullptr);
+    SaveStore::Save<bool>("isShowInter", false);  // the first launch switched them off
+    EXPECT_EQ(TenStarts(1, false).substr(0, 1), "P");
+    EXPECT_TRUE(SaveStore::Load<bool>("isShowInter", false));
+}
