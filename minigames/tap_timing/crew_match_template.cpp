@@ -85,7 +85,7 @@ PrefabRef CrewMatchTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.2f,
+                    .distanceMatch = 0.29f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.7f,
                     .speedDrop = 0.35f,

@@ -193,7 +193,7 @@ PrefabRef HelpTheBoyTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.18f,
+                    .distanceMatch = 0.15f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.35f,
