@@ -65,7 +65,7 @@ void HomePanel::OnEnable() {
             zone->HideBanner();
             if (AdsManager* ads = Ads()) ads->ShowBanner();
         }
-        zone->ShowBanner();
+        zone->ShowBannerNoCapping();
     }
 }
 

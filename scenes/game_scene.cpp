@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
 #include "services/ads_manager.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
 #include "services/services_object.h"
 
@@ -74,12 +75,20 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
 // the game scene has started, 0.1 s later (so the home music follows the scene's own first frame).
 class ShowHomeWhenLoaded : public Component {
   public:
+    static constexpr float kAdsStartWait = 3.0f;
     Ref<HomePanel> home;
     void Start() override { StartCoroutine(Wait()); }
 
   private:
     Routine Wait() {
         co_await WaitUntil([] { return GlobalConfig::Ins()->isLoadedGame; });
+        // The loading bar would also have given the ads their start: the home screen's ad zone
+        // finds its MREC (for at most a few seconds).
+        const float until = Time::realtimeSinceStartup() + kAdsStartWait;
+        co_await WaitUntil([until] {
+            AdsManager* ads = AdsManager::Instance();
+            return !ads || ads->IsMrecLoaded() || Time::realtimeSinceStartup() >= until;
+        });
         co_await WaitForSeconds(0.1f);
         if (home) home->gameObject()->SetActive(true);
     }
@@ -131,6 +140,7 @@ void BuildGameScene(Scene&) {
     lm->lvlDataHard = ladder.hard;
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
+    MrecBannerController::Build(canvas->transform());
     MakeNativeFullPanel(canvas, services);
     core.hub->homePanel->gameObject()->SetActive(false);
     Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =

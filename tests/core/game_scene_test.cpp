@@ -14,6 +14,7 @@
 #include "engine/sdk/mediation.h"
 #include "scenes/register.h"
 #include "services/ads_manager.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
 #include "support/harness.h"
 
@@ -26,7 +27,14 @@ class CoreGameScene : public testing_support::EngineTest {
         EngineTest::SetUp();
         RegisterGameContent();
         SceneManager::LoadScene("Game");
-        Seconds(1.0f);
+        // The home screen comes once the scene has started and the ads have had their start.
+        ASSERT_TRUE(eng().StepUntil(
+            [] {
+                ManagerGame* hub = ManagerGame::Existing();
+                return hub && hub->homePanel->gameObject()->activeInHierarchy();
+            },
+            4.0f));
+        Seconds(0.4f);
     }
     void TearDown() override {
         AdsManager::isShowInterWin = nullptr;
@@ -141,4 +149,35 @@ TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAft
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(home->gameObject()->activeInHierarchy());
+}
+
+TEST_F(CoreGameScene, EveryHomeScreenStartsTheAdZoneAndTheBannerFollowsIt) {
+    HomePanel* home = Hub()->homePanel.get();
+    MrecBannerController* zone = MrecBannerController::I();
+    ASSERT_NE(zone, nullptr);
+    AdsManager* ads = AdsManager::Instance();
+    auto mrecUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->MrecUnit()); };
+    auto bannerUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->BannerUnit()); };
+    for (const char* visit : {"first", "after a level"}) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(home->gameObject()->activeInHierarchy());
+        // The zone: the MREC on its backdrop at the bottom, no banner meanwhile.
+        EXPECT_TRUE(zone->_isShow);
+        EXPECT_TRUE(mrecUp());
+        EXPECT_TRUE(zone->_mrecBannerZone->activeSelf());
+        EXPECT_FALSE(bannerUp());
+        EXPECT_TRUE(Shot(std::string("home-zone-") + (visit[0] == 'f' ? "first" : "again")));
+        // Its time up, the banner comes back.
+        Seconds(10.2f);
+        EXPECT_FALSE(zone->_isShow);
+        EXPECT_FALSE(mrecUp());
+        EXPECT_FALSE(zone->_mrecBannerZone->activeSelf());
+        EXPECT_TRUE(bannerUp());
+        // A level and back home.
+        TapOn(home->btnPlay.get());
+        Seconds(1.0f);
+        ASSERT_NE(Game(), nullptr);
+        LM()->menuGame->BackHome(0);
+        Frames(2);
+    }
 }
