@@ -29,16 +29,16 @@ void UIElementMiniGame::ShowIcon() {
 
 void UIElementMiniGame::OnInit(const InfoLevel& infoLevel, const ILevel& data, bool isAtHome,
                                bool ignore) {
-    previewMiniGameUnlock =
-        ui_kit::RoundedSprite(infoLevel.iconLevel, 200, 200, 0.25f, Color::White());
+    // A plain card where the entry has no picture.
+    previewMiniGameUnlock = infoLevel.iconLevel ? infoLevel.iconLevel
+                                                : ui_kit::RoundedSprite(ui_kit::palette::kGrey, 220,
+                                                                        250, 0.22f, Color::White());
     typeMiniGame = infoLevel.TypeMiniGame;
     isHaveModeVoice = infoLevel.IsHaveModeVoice;
     typeRareLevel = ignore ? ::TypeRareLevel::Normal : infoLevel.TypeRareLevel;
     Mode = data.Mode;
     IsAtHome = isAtHome;
     ignoreHotNew = ignore;
-    if (txtName)
-        txtName->SetText(infoLevel.iconLabel.empty() ? infoLevel.nameLevel : infoLevel.iconLabel);
     ShowIcon();
     if (newObj) newObj->SetActive(typeRareLevel == ::TypeRareLevel::New);
     if (HotObj) HotObj->SetActive(typeRareLevel == ::TypeRareLevel::Hot);

@@ -95,9 +95,6 @@ class ShowHomeWhenLoaded : public Component {
 };
 
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
-    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"),
-                                         Color::Hex("#34C47C"), Color::Hex("#FF9F1C"),
-                                         Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
@@ -107,8 +104,7 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
-        entry.iconLevel = kTileColours[i % std::size(kTileColours)];
+        entry.iconLevel = MiniGameIcon(lc->typeMiniGame);
         entry.TypeMiniGame = lc->typeMiniGame;
         list->Levels.push_back(entry);
     }

@@ -2,6 +2,7 @@
 // from the real collection, its result panels and the way back home.
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "app/sound_controller.h"
 #include "core/core_game.h"
@@ -180,4 +181,27 @@ TEST_F(CoreGameScene, EveryHomeScreenStartsTheAdZoneAndTheBannerFollowsIt) {
         LM()->menuGame->BackHome(0);
         Frames(2);
     }
+}
+
+TEST_F(CoreGameScene, HomeTilesShowADrawnPictureOfTheirGameAndNoName) {
+    HomePanel* home = Hub()->homePanel.get();
+    ASSERT_GE(home->miniGameList.size(), 9u);
+    std::set<const Texture2D*> pictures;
+    for (auto& tile : home->miniGameList) {
+        SCOPED_TRACE(TypeMiniGameName(tile->TypeMiniGame()));
+        SpritePtr picture = tile->imageMinigame->sprite();
+        ASSERT_TRUE(picture);
+        pictures.insert(picture->texture().get());
+        // Drawn, not a flat card: several colours.
+        std::set<uint32_t> colours;
+        const Texture2D& t = *picture->texture();
+        for (int y = 0; y < t.height(); y += 5)
+            for (int x = 0; x < t.width(); x += 5)
+                colours.insert(PackColor(t.GetPixel(x, y)));
+        EXPECT_GE(colours.size(), 6u);
+        for (auto* text : tile->gameObject()->GetComponentsInChildren<ui::Text>(true))
+            EXPECT_EQ(text->text().find(TypeMiniGameName(tile->TypeMiniGame())), std::string::npos);
+    }
+    EXPECT_EQ(pictures.size(), home->miniGameList.size());  // one picture per game
+    EXPECT_TRUE(Shot("home-tiles"));
 }
