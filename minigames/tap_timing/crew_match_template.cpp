@@ -72,8 +72,8 @@ PrefabRef CrewMatchTemplate() {
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});
-        // A missed tooth drops past the chin and lands at the bottom of the screen.
-        Transform* fail = Node("TargetFail", r, {0, -4.6f, 0});
+        // A missed tooth drops past the chin and lands under the face, above the banner.
+        Transform* fail = Node("TargetFail", r, {0, -3.95f, 0});
         Transform* posLeft = Node("PosLvlLeft", r, {0.3f, kFaceY, 0});
         Transform* posRight = Node("PosLvRight", r, {-0.3f, kFaceY, 0});
 
