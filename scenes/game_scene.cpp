@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
 #include "services/bootstrapper_3rd.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
 
 using namespace engine;
@@ -48,9 +49,6 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
 }
 
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
-    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"),
-                                         Color::Hex("#34C47C"), Color::Hex("#FF9F1C"),
-                                         Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
@@ -60,8 +58,7 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
-        entry.iconLevel = kTileColours[i % std::size(kTileColours)];
+        entry.iconLevel = MiniGameIcon(lc->typeMiniGame);
         entry.TypeMiniGame = lc->typeMiniGame;
         list->Levels.push_back(entry);
     }
@@ -95,6 +92,7 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     lm->lvlDataHard = ladder.hard;
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
+    MrecBannerController::Build(canvas->transform());
     MakeNativeFullPanel(canvas, services);
     // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
