@@ -54,4 +54,5 @@ class MoveLoop : public IGamePrepare {
     void Leg(engine::Transform* boundary, bool towardsRight);
     static bool PointerOverInterface();
     mutable bool stepWarned_ = false;
+    bool pointWarned_ = false;  // the one-point sweep is told once, not on every leg
 };

@@ -2,6 +2,8 @@
 #include "tap_fixture.h"
 #include "tap_games.h"
 
+using testing_support::ExpectError;
+
 namespace {
 class TapTimingLook : public TapFixture, public ::testing::WithParamInterface<TapGameCase> {};
 }  // namespace
@@ -19,6 +21,8 @@ INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLook, ::testing::ValuesIn(TapG
 
 // The last frame of each ending, just before its panel: still the game's scene, not a blank.
 TEST_P(TapTimingLook, EndingsArePictures) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     const TapGameCase& c = GetParam();
     BuildWith({c.make()});
     struct Ending {

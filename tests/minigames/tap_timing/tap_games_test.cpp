@@ -6,6 +6,8 @@
 #include "engine/tween/game_tween.h"
 #include "tap_fixture.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -45,6 +47,7 @@ class TapTimingGame : public TapFixture, public ::testing::WithParamInterface<Ta
 }  // namespace
 
 TEST_P(TapTimingGame, TapAtTheTargetWinsAndShowsTheCompletionPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kWinLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
     float t = TapAndTime([this] { return AnyResultShown(); });
@@ -56,6 +59,7 @@ TEST_P(TapTimingGame, TapAtTheTargetWinsAndShowsTheCompletionPanelAfterItsEnding
 }
 
 TEST_P(TapTimingGame, TapOffTheTargetLosesAndShowsTheLossPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kLoseLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilBeyond(game()->distanceMatch * 3));
     GlobalConfig::Ins()->isResetSound = false;
@@ -75,6 +79,8 @@ TEST_P(TapTimingGame, TapOffTheTargetLosesAndShowsTheLossPanelAfterItsEnding) {
 }
 
 TEST_P(TapTimingGame, ATapExactlyTheRadiusAwayWinsAndJustBeyondLoses) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     struct Case {
         const char* what;
         float offsetInRadii;
@@ -118,6 +124,7 @@ TEST_P(TapTimingGame, TapsOverTheInterfaceOrBeforeTheCurtainAreIgnored) {
 }
 
 TEST_P(TapTimingGame, ASecondTapChangesNothing) {
+    ExpectError(MoveLoop::kWinLog);
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
     TapPlayArea();
     ASSERT_TRUE(game()->isWin);

@@ -10,6 +10,8 @@
 #include "scenes/register.h"
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -38,6 +40,7 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
+    ExpectError(MoveLoop::kWinLog);
     RegisterGameContent();
     SceneManager::LoadScene(0);
     ManagerGame* hub = nullptr;
