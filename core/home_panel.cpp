@@ -156,7 +156,7 @@ void HomePanel::OnClickedBtnMiniGame() {
     }
     isOnClicked = true;
     TapSound();
-    AnalyticsManager::LogEvent("click_btn_minigame");
+    AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
     GlobalConfig::Ins()->isPressMiniGameFromHome = true;
     ClosePanelAnim(0.7f, 0.3f, [] { OpenListScreen(); });
 }

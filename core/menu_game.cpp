@@ -170,7 +170,7 @@ void MenuGame::OnClickedBtnMiniGame() {
         self->listPending_ = false;
         GlobalConfig* gc = GlobalConfig::Ins();
         gc->TypeStart = TypeStart::PANELMINIFGAME;
-        AnalyticsManager::LogEvent("click_btn_minigame");
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         gc->isPauseGame = true;
         gc->isPressMiniGameFromHome = false;
         SoundController::Ins()->PauseSound();
@@ -203,7 +203,7 @@ void MenuGame::OnClickedBtnSkip() {
                     Log::Warning(
                         "MenuGame: the level was already won, the skip does not count twice");
             }
-            AnalyticsManager::LogEvent("click_skip");
+            AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_SKIP);
         },
         [self] {
             if (self) self->skipPending_ = false;

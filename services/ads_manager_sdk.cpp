@@ -19,6 +19,8 @@ constexpr const char* kLoadFullAds = "Load Full Ads";
 constexpr const char* kLoadFullAdsReady = "Load Full Ads - AdsIsReady - Not Load";
 constexpr const char* kRewardedLoaded = "Rewarded ad loaded";
 constexpr const char* kRewardedClicked = "Rewarded ad clicked";
+constexpr const char* kLoadInterstitialInvoke = "LoadInterstitial";
+constexpr const char* kLoadRewardedInvoke = "LoadRewardedAd";
 constexpr float kFormatStartDelay = 0.5f;
 constexpr float kReloadDelay = 0.5f;
 constexpr int kMaxRetryExponent = 6;
@@ -100,7 +102,7 @@ void AdsManager::StartInterstitial() {
               });
     Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
               [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                  a.ScheduleRetry(a._interstitialRetryAttempt, "LoadInterstitial",
+                  a.ScheduleRetry(a._interstitialRetryAttempt, kLoadInterstitialInvoke,
                                   &AdsManager::LoadInterstitial);
               });
     Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
@@ -112,7 +114,7 @@ void AdsManager::StartInterstitial() {
                  const Mediation::AdInfo&) {
                   a._isCanShowAOAWhenBackToGame = true;
                   a.RunCallBackInters();
-                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
+                  a.Invoke(kLoadInterstitialInvoke, kReloadDelay, [&a] { a.LoadInterstitial(); });
               });
     Subscribe(this, ev.OnAdClicked, unsubscribe_,
               [](AdsManager&, const std::string&, const Mediation::AdInfo&) {});
@@ -121,7 +123,7 @@ void AdsManager::StartInterstitial() {
                   a.ShowNativeFull();
                   a._timeCloseAds = engine::Time::unscaledTime();
                   a._isCanShowAOAWhenBackToGame = true;
-                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
+                  a.Invoke(kLoadInterstitialInvoke, kReloadDelay, [&a] { a.LoadInterstitial(); });
               });
     LoadInterstitial();
 }
@@ -147,7 +149,7 @@ void AdsManager::StartRewarded() {
               });
     Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
               [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                  a.ScheduleRetry(a._rewardedRetryAttempt, "LoadRewardedAd",
+                  a.ScheduleRetry(a._rewardedRetryAttempt, kLoadRewardedInvoke,
                                   &AdsManager::LoadRewardedAd);
               });
     Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
@@ -157,7 +159,7 @@ void AdsManager::StartRewarded() {
     Subscribe(this, ev.OnAdDisplayFailed, unsubscribe_,
               [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
                  const Mediation::AdInfo&) {
-                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
+                  a.Invoke(kLoadRewardedInvoke, kReloadDelay, [&a] { a.LoadRewardedAd(); });
                   a._isCanShowAOAWhenBackToGame = true;
                   a.EndReward(false);
               });
@@ -181,11 +183,11 @@ void AdsManager::StartRewarded() {
     Subscribe(this, ev.OnAdHidden, unsubscribe_,
               [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
                   a._timeCloseAds = engine::Time::unscaledTime();
-                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
+                  a.Invoke(kLoadRewardedInvoke, kReloadDelay, [&a] { a.LoadRewardedAd(); });
                   a._isCanShowAOAWhenBackToGame = true;
                   a.EndReward(a.rewardGranted_);
               });
-    Invoke("LoadRewardedAd", kFormatStartDelay, [this] { LoadRewardedAd(); });
+    Invoke(kLoadRewardedInvoke, kFormatStartDelay, [this] { LoadRewardedAd(); });
 }
 
 void AdsManager::LoadRewardedAd() {
