@@ -195,10 +195,10 @@ void MenuGame::OnClickedBtnSkip() {
     ShowRewardThen(
         [self, counterAtPress] {
             if (self) self->skipPending_ = false;
-            LevelManager* lm = LM();
-            if (lm && lm->lvlCurrObj) {
-                if (lm->lvlCur() == counterAtPress)
-                    lm->SkipLevel();
+            LevelManager* now = LM();
+            if (now && now->lvlCurrObj) {
+                if (now->lvlCur() == counterAtPress)
+                    now->SkipLevel();
                 else
                     Log::Warning(
                         "MenuGame: the level was already won, the skip does not count twice");

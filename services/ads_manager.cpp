@@ -84,16 +84,16 @@ void AdsManager::ShowMessage(const std::string& msg) {
 // ---- funnel ----
 
 void AdsManager::Funnel(const std::string& eventName, const std::string& placement) {
-    const std::string name = kFunnelPrefix + eventName;
+    const std::string attributionEvent = kFunnelPrefix + eventName;
     std::string failure;
     try {
-        engine::sdk::Attribution::SendEvent(name);
+        engine::sdk::Attribution::SendEvent(attributionEvent);
     } catch (const std::exception& e) {
         failure = std::string(" failed: ") + e.what();
     } catch (...) {
         failure = " failed";
     }
-    if (!failure.empty()) Log::Errorf("Attribution: ", name, failure);
+    if (!failure.empty()) Log::Errorf("Attribution: ", attributionEvent, failure);
     AnalyticsManager::LogAdsEvent(eventName, placement, "");
 }
 

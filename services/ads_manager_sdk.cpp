@@ -194,10 +194,10 @@ void AdsManager::LoadRewardedAd() {
     if (Mediation::IsInitialized()) Mediation::LoadRewardedAd(RewardedUnit());
 }
 
-void AdsManager::ScheduleRetry(int& attempt, const char* name, void (AdsManager::*load)()) {
+void AdsManager::ScheduleRetry(int& attempt, const char* invokeName, void (AdsManager::*load)()) {
     attempt += 1;
     float delay = float(1 << std::min(kMaxRetryExponent, attempt));
-    Invoke(name, delay, [this, load] { (this->*load)(); });
+    Invoke(invokeName, delay, [this, load] { (this->*load)(); });
 }
 
 // ---- banner and MREC ----

@@ -17,7 +17,7 @@ TEST_P(TapTimingLook, FirstFrameOfPlayIsAPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLook, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // The last frame of each ending, just before its panel: still the game's scene, not a blank.
 TEST_P(TapTimingLook, EndingsArePictures) {

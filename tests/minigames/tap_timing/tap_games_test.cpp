@@ -154,4 +154,4 @@ TEST_P(TapTimingGame, TimeOutLosesAndTintsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingGame, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });

@@ -66,4 +66,4 @@ TEST_P(TapTimingLayout, TheSweptObjectStaysBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLayout, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
