@@ -1,6 +1,5 @@
 #include "minigames/tap_timing/move_loop.h"
 
-#include <cmath>
 #include <limits>
 
 #include "core/global_config.h"
@@ -8,6 +7,8 @@
 #include "core/manager_game.h"
 #include "engine/input/event_system.h"
 #include "engine/tween/game_tween.h"
+#include "minigames/kit/endings.h"
+#include "minigames/kit/sweep.h"
 
 using namespace engine;
 
@@ -33,8 +34,7 @@ AttributeDifficultyLevel MoveLoop::CurrentStep() const {
 }
 
 float MoveLoop::PlaneDistance(Vec3 a, Vec3 b) {
-    float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return kit::PlaneDistance(a, b);
 }
 
 float MoveLoop::CheckDistance() const {
@@ -79,23 +79,19 @@ void MoveLoop::MoveRightLoop() {
 
 void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary) return;
-    Vec3 end = boundary->position();
-    float duration = 0;
-    if (distanceMoves > 0) {
-        duration = PlaneDistance(transform()->position(), end) / distanceMoves * speedLoopVertical;
-    } else {
-        // Both marks at one point: no sweep to share out, each leg ends at once.
+    // Both marks at one point: no sweep to share out, each leg ends at once.
+    if (distanceMoves <= 0)
         Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
-    }
-    if (!std::isfinite(duration) || duration < 0) duration = 0;
     Ref<MoveLoop> self(this);
-    TweenMove(transform(), end, duration).SetEase(curve).OnComplete([self, towardsRight] {
-        if (!self) return;
-        if (towardsRight)
-            self->MoveLeftLoop();
-        else
-            self->MoveRightLoop();
-    });
+    kit::SweepLeg(transform(), boundary->position(),
+                  {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
+                  [self, towardsRight] {
+                      if (!self) return;
+                      if (towardsRight)
+                          self->MoveLeftLoop();
+                      else
+                          self->MoveRightLoop();
+                  });
 }
 
 bool MoveLoop::PointerOverInterface() {
@@ -133,12 +129,7 @@ void MoveLoop::CheckWinLose() {
     if (::LevelController* lc = levelController.get()) lc->SetIsGameDone(true);
     float d = CheckDistance();
     if (d <= distanceMatch) {
-        Vec3 own = transform()->position();
-        Vec3 target = posTargetCheck->position();
-        if (typeRangeCheck == TypeRangeCheck::CheckY)
-            transform()->SetPosition({target.x, own.y, 0});
-        else if (typeRangeCheck == TypeRangeCheck::CheckX)
-            transform()->SetPosition({own.x, target.y, 0});
+        SnapOnto(posTargetCheck.get());
         isWin = true;
         Log::Error(kWinLog);
     } else {
@@ -149,13 +140,22 @@ void MoveLoop::CheckWinLose() {
     MoveTarget(isWin, speedDrop, true);
 }
 
+void MoveLoop::SnapOnto(Transform* mark) {
+    if (!mark) return;
+    Vec3 own = transform()->position();
+    Vec3 target = mark->position();
+    if (typeRangeCheck == TypeRangeCheck::CheckY)
+        transform()->SetPosition({target.x, own.y, 0});
+    else if (typeRangeCheck == TypeRangeCheck::CheckX)
+        transform()->SetPosition({own.x, target.y, 0});
+}
+
 void MoveLoop::MoveTarget(bool, float, bool) {}
 
 void MoveLoop::ShowLoseDirect(float delay) {
-    ManagerGame::Ins()->ActivePanel(TYPEPANEL::LOSE, true, delay);
-    Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
+    kit::LosePanel(*this, delay);
 }
 
 void MoveLoop::ShowWinDirect(float delay) {
-    ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
+    kit::WinPanel(delay);
 }

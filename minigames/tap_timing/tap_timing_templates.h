@@ -1,5 +1,5 @@
 #pragma once
-// The level templates of the tap-timing drop-to-target games.
+// The level templates of the tap-timing games.
 #include "engine/core/prefab.h"
 #include "minigames/ladder.h"
 
@@ -12,6 +12,7 @@ engine::PrefabRef PlantingRadishesTemplate();
 engine::PrefabRef HelpTheBoyTemplate();
 engine::PrefabRef CutMeat62Template();
 engine::PrefabRef TeddyBearTemplate();
+engine::PrefabRef GiveCoinOnHoleTemplate();
 
 // Puts the nine on the ladder: the forgiving ones easy, the quick or narrow ones harder.
 void AddTapTimingTemplates(LadderTemplates& ladder);
