@@ -1,10 +1,13 @@
 #include "game_looks.h"
 
+#include "minigames/own_sweep/own_sweep_templates.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 const std::vector<GameLook>& GameLooks() {
     static const std::vector<GameLook> looks = {
         {"GiveCoinOnHole", GiveCoinOnHoleTemplate},
+        {"HalfChallenge", HalfChallengeTemplate},
+        {"CutBread", CutBreadTemplate},
     };
     return looks;
 }

@@ -4,7 +4,7 @@
 #include "core/level_controller.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/tap_timing/level_kit.h"
-#include "tap_timing/tap_fixture.h"
+#include "minigames/tap_timing/tap_fixture.h"
 
 using namespace engine;
 

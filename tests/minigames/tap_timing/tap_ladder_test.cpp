@@ -32,8 +32,9 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
     };
     EXPECT_EQ(names(t.easy), (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy",
                                                        "PlantingRadishes"}));
-    EXPECT_EQ(names(t.normal), (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear",
-                                                         "GiveCoinOnHole"}));
+    EXPECT_EQ(names(t.normal),
+              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                        "HalfChallenge", "CutBread"}));
     EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy"}));
 }
 

@@ -1,0 +1,6 @@
+#include "minigames/own_sweep/own_sweep_templates.h"
+
+void AddOwnSweepTemplates(LadderTemplates& ladder) {
+    for (auto make : {HalfChallengeTemplate, CutBreadTemplate})
+        ladder.normal.push_back(make());
+}
