@@ -3,4 +3,6 @@
 void AddOwnSweepTemplates(LadderTemplates& ladder) {
     for (auto make : {HalfChallengeTemplate, CutBreadTemplate})
         ladder.normal.push_back(make());
+    // Three cuts in a row, each on a narrower mark than a single-tap game.
+    ladder.hard.push_back(CutLineBoomTemplate());
 }

@@ -5,6 +5,7 @@
 
 engine::PrefabRef HalfChallengeTemplate();
 engine::PrefabRef CutBreadTemplate();
+engine::PrefabRef CutLineBoomTemplate();
 
 // Puts them on the ladder by how hard they play.
 void AddOwnSweepTemplates(LadderTemplates& ladder);

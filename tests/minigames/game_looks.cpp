@@ -8,6 +8,7 @@ const std::vector<GameLook>& GameLooks() {
         {"GiveCoinOnHole", GiveCoinOnHoleTemplate},
         {"HalfChallenge", HalfChallengeTemplate},
         {"CutBread", CutBreadTemplate},
+        {"CutLineBoom", CutLineBoomTemplate},
     };
     return looks;
 }

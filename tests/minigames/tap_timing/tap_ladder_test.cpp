@@ -35,7 +35,7 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
     EXPECT_EQ(names(t.normal),
               (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
                                         "HalfChallenge", "CutBread"}));
-    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy"}));
+    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutLineBoom"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
