@@ -6,6 +6,12 @@
 const std::vector<GameLook>& GameLooks() {
     static const std::vector<GameLook> looks = {
         {"GiveCoinOnHole", GiveCoinOnHoleTemplate},
+        {"PiercingNeedles", PiercingNeedlesTemplate},
+        {"PourHuman", PourHumanTemplate},
+        {"CutHair", CutHairTemplate},
+        {"CutMeat", CutMeatTemplate},
+        {"Extinguishthefire", ExtinguishthefireTemplate},
+        {"DrillController", DrillControllerTemplate},
         {"HalfChallenge", HalfChallengeTemplate},
         {"CutBread", CutBreadTemplate},
         {"CutLineBoom", CutLineBoomTemplate},

@@ -22,7 +22,7 @@ Vec2 CentreOf(Component* c) {
 }
 }  // namespace
 
-TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
+TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     LadderTemplates t = GameLadder();
     auto names = [](const std::vector<PrefabRef>& group) {
         std::vector<std::string> out;
@@ -31,11 +31,13 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
         return out;
     };
     EXPECT_EQ(names(t.easy), (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy",
-                                                       "PlantingRadishes"}));
+                                                       "PlantingRadishes", "PourHuman"}));
     EXPECT_EQ(names(t.normal),
               (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                        "PiercingNeedles", "CutHair", "DrillController",
                                         "HalfChallenge", "CutBread"}));
-    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutLineBoom"}));
+    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat",
+                                                       "Extinguishthefire", "CutLineBoom"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
