@@ -1,6 +1,8 @@
 #include "minigames/own_sweep/own_sweep_templates.h"
 
 void AddOwnSweepTemplates(LadderTemplates& ladder) {
+    // A wide zone on a slow bar.
+    ladder.easy.push_back(CatchBallTemplate());
     for (auto make : {HalfChallengeTemplate, CutBreadTemplate})
         ladder.normal.push_back(make());
     // Three cuts in a row, each on a narrower mark than a single-tap game.

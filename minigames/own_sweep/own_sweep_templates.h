@@ -6,6 +6,7 @@
 engine::PrefabRef HalfChallengeTemplate();
 engine::PrefabRef CutBreadTemplate();
 engine::PrefabRef CutLineBoomTemplate();
+engine::PrefabRef CatchBallTemplate();
 
 // Puts them on the ladder by how hard they play.
 void AddOwnSweepTemplates(LadderTemplates& ladder);

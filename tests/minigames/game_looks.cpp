@@ -15,6 +15,7 @@ const std::vector<GameLook>& GameLooks() {
         {"HalfChallenge", HalfChallengeTemplate},
         {"CutBread", CutBreadTemplate},
         {"CutLineBoom", CutLineBoomTemplate},
+        {"CatchBall", CatchBallTemplate},
     };
     return looks;
 }

@@ -30,8 +30,9 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
             out.push_back(p->name());
         return out;
     };
-    EXPECT_EQ(names(t.easy), (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy",
-                                                       "PlantingRadishes", "PourHuman"}));
+    EXPECT_EQ(names(t.easy),
+              (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
+                                        "PourHuman", "CatchBall"}));
     EXPECT_EQ(names(t.normal),
               (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
                                         "PiercingNeedles", "CutHair", "DrillController",
