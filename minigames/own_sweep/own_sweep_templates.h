@@ -7,6 +7,8 @@ engine::PrefabRef HalfChallengeTemplate();
 engine::PrefabRef CutBreadTemplate();
 engine::PrefabRef CutLineBoomTemplate();
 engine::PrefabRef CatchBallTemplate();
+engine::PrefabRef PerfectBurgerTemplate();
+engine::PrefabRef ShapeRotateTemplate();
 
 // Puts them on the ladder by how hard they play.
 void AddOwnSweepTemplates(LadderTemplates& ladder);

@@ -16,6 +16,8 @@ const std::vector<GameLook>& GameLooks() {
         {"CutBread", CutBreadTemplate},
         {"CutLineBoom", CutLineBoomTemplate},
         {"CatchBall", CatchBallTemplate},
+        {"PerfectBurger", PerfectBurgerTemplate},
+        {"ShapeRotate", ShapeRotateTemplate},
     };
     return looks;
 }

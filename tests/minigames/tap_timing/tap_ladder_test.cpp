@@ -36,9 +36,10 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     EXPECT_EQ(names(t.normal),
               (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
                                         "PiercingNeedles", "CutHair", "DrillController",
-                                        "HalfChallenge", "CutBread"}));
-    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat",
-                                                       "Extinguishthefire", "CutLineBoom"}));
+                                        "HalfChallenge", "CutBread", "PerfectBurger"}));
+    EXPECT_EQ(names(t.hard),
+              (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
+                                        "CutLineBoom", "ShapeRotate"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
