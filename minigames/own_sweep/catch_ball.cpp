@@ -4,9 +4,9 @@
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
-#include "engine/input/event_system.h"
 #include "engine/tween/game_tween.h"
 #include "minigames/kit/endings.h"
+#include "minigames/kit/pointer.h"
 #include "minigames/kit/sweep.h"
 
 using namespace engine;
@@ -81,11 +81,7 @@ void CatchBall::Update() {
     }
     ::LevelController* lc = levelController.get();
     if (!lc || !lc->isGameRun || !lc->isGameAppeared || lc->isOverTime) return;
-    EventSystem* es = EventSystem::current();
-    bool overUi =
-        es &&
-        (es->IsPointerOverGameObject() ||
-         (Input::touchCount() > 0 && es->IsPointerOverGameObject(Input::GetTouch(0).fingerId)));
+    const bool overUi = kit::PointerOverInterface();
     if (overUi || lc->isGameDone || !Input::GetMouseButtonDown(0)) return;
     GameTween::KillAll(false);
     CheckWinLose();

@@ -4,8 +4,8 @@
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
-#include "engine/input/event_system.h"
 #include "engine/tween/game_tween.h"
+#include "minigames/kit/pointer.h"
 #include "minigames/kit/sweep.h"
 
 using namespace engine;
@@ -115,11 +115,7 @@ void CutLineBoom::Update() {
         }
         return;
     }
-    EventSystem* es = EventSystem::current();
-    bool overUi =
-        es &&
-        (es->IsPointerOverGameObject() ||
-         (Input::touchCount() > 0 && es->IsPointerOverGameObject(Input::GetTouch(0).fingerId)));
+    const bool overUi = kit::PointerOverInterface();
     if (overUi || lc->isGameDone || (isRunPassYellow && isRunPassBlue && isRunPassRed)) return;
     if (!Input::GetMouseButtonDown(0)) return;
     if (!barCurr || !barCurr->gameObject()->activeSelf()) return;

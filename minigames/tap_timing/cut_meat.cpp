@@ -8,7 +8,7 @@
 #include "core/manager_game.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
-#include "engine/events/event_system.h"
 #include "engine/tween/game_tween.h"
 #include "minigames/kit/endings.h"
+#include "minigames/kit/pointer.h"
 #include "minigames/kit/sweep.h"
 
 using namespace engine;
@@ -94,15 +94,6 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
                   });
 }
 
-bool MoveLoop::PointerOverInterface() {
-    EventSystem* es = EventSystem::current();
-    if (!es) return false;
-    bool over = es->IsPointerOverGameObject();
-    if (Input::touchCount() > 0)
-        over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-    return over;
-}
-
 void MoveLoop::Update() {
     if (GlobalConfig::Ins()->isOutingGame) {
         GameTween::Kill(transform());
@@ -117,7 +108,7 @@ void MoveLoop::Update() {
         }
         return;
     }
-    if (PointerOverInterface()) return;
+    if (kit::PointerOverInterface()) return;
     if (lc->isGameDone) return;
     if (!Input::GetMouseButtonDown(0)) return;
     GameTween::KillAll(false);

@@ -54,6 +54,5 @@ class MoveLoop : public IGamePrepare {
 
   private:
     void Leg(engine::Transform* boundary, bool towardsRight);
-    static bool PointerOverInterface();
     mutable bool stepWarned_ = false;
 };
