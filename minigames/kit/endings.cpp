@@ -3,7 +3,7 @@
 #include "core/game_prepare.h"
 #include "core/manager_game.h"
 
-namespace kit {
+namespace level_kit {
 
 void WinPanel(float delay) {
     ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
@@ -15,4 +15,4 @@ void LosePanel(IGamePrepare& game, float delay) {
     game.Invoke(IGamePrepare::kDelayChangeColor, 0.2f, [g] { g->DelayChangeColor(); });
 }
 
-}  // namespace kit
+}  // namespace level_kit

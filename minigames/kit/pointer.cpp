@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-namespace kit {
+namespace level_kit {
 
 bool PointerOverInterface() {
     EventSystem* es = EventSystem::current();
@@ -16,4 +16,4 @@ bool PointerOverInterface() {
     return over;
 }
 
-}  // namespace kit
+}  // namespace level_kit

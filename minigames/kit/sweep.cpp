@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-namespace kit {
+namespace level_kit {
 
 float PlaneDistance(Vec3 a, Vec3 b) {
     float dx = a.x - b.x, dy = a.y - b.y;
@@ -54,4 +54,4 @@ Tween SweepLeg(Transform* mover, Vec3 end, const Leg& leg, std::function<void()>
     return t;
 }
 
-}  // namespace kit
+}  // namespace level_kit

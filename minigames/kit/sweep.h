@@ -7,7 +7,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
-namespace kit {
+namespace level_kit {
 
 // Which coordinates a leg moves: the whole position, or one axis (the others stay).
 enum class SweepAxis { All, X, Y };
@@ -36,4 +36,4 @@ float LegSeconds(engine::Vec3 from, engine::Vec3 to, const Leg& leg);
 engine::Tween SweepLeg(engine::Transform* mover, engine::Vec3 end, const Leg& leg,
                        std::function<void()> arrived);
 
-}  // namespace kit
+}  // namespace level_kit

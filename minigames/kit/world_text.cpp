@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-namespace kit {
+namespace level_kit {
 
 TextMesh* WorldText(const std::string& name, Transform* parent, Vec3 local, const std::string& text,
                     float em, Color color, int order) {
@@ -18,4 +18,4 @@ TextMesh* WorldText(const std::string& name, Transform* parent, Vec3 local, cons
     return t;
 }
 
-}  // namespace kit
+}  // namespace level_kit

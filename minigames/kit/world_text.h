@@ -4,10 +4,10 @@
 
 #include "engine/render/text_mesh.h"
 
-namespace kit {
+namespace level_kit {
 
 // `em` is the height of one line in world units.
 engine::TextMesh* WorldText(const std::string& name, engine::Transform* parent, engine::Vec3 local,
                             const std::string& text, float em, engine::Color color, int order);
 
-}  // namespace kit
+}  // namespace level_kit

@@ -24,7 +24,8 @@ void CatchBall::InitAttribute() {
     if (lc && index >= 0 && index < lc->StepCount()) step = lc->difficultyLevel[size_t(index)];
     speedLoopVertical = step.Speed;
     if (boundaryLeft && boundaryRight)
-        distanceMoves = kit::PlaneDistance(boundaryLeft->position(), boundaryRight->position());
+        distanceMoves =
+            level_kit::PlaneDistance(boundaryLeft->position(), boundaryRight->position());
     switch (step.typePos) {
         case TypePos::Left:
             if (barPoint && boundaryLeft) barPoint->SetPosition(boundaryLeft->position());
@@ -60,18 +61,18 @@ void CatchBall::MoveRightLoop() {
 void CatchBall::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary || !barPoint) return;
     Ref<CatchBall> self(this);
-    kit::SweepLeg(barPoint.get(), boundary->position(),
-                  {.axis = kit::SweepAxis::X,
-                   .fullLegSeconds = speedLoopVertical,
-                   .fullLength = distanceMoves,
-                   .ease = curve},
-                  [self, towardsRight] {
-                      if (!self) return;
-                      if (towardsRight)
-                          self->MoveLeftLoop();
-                      else
-                          self->MoveRightLoop();
-                  });
+    level_kit::SweepLeg(barPoint.get(), boundary->position(),
+                        {.axis = level_kit::SweepAxis::X,
+                         .fullLegSeconds = speedLoopVertical,
+                         .fullLength = distanceMoves,
+                         .ease = curve},
+                        [self, towardsRight] {
+                            if (!self) return;
+                            if (towardsRight)
+                                self->MoveLeftLoop();
+                            else
+                                self->MoveRightLoop();
+                        });
 }
 
 void CatchBall::Update() {
@@ -81,7 +82,7 @@ void CatchBall::Update() {
     }
     ::LevelController* lc = levelController.get();
     if (!lc || !lc->isGameRun || !lc->isGameAppeared || lc->isOverTime) return;
-    const bool overUi = kit::PointerOverInterface();
+    const bool overUi = level_kit::PointerOverInterface();
     if (overUi || lc->isGameDone || !Input::GetMouseButtonDown(0)) return;
     GameTween::KillAll(false);
     CheckWinLose();
@@ -89,7 +90,7 @@ void CatchBall::Update() {
 
 void CatchBall::CheckWinLose() {
     float d = barPoint && areaPoint
-                  ? kit::PlaneDistance(barPoint->position(), areaPoint->position())
+                  ? level_kit::PlaneDistance(barPoint->position(), areaPoint->position())
                   : distanceMatch + 1;
     if (d <= distanceMatch) isWin = true;
     if (::LevelController* lc = levelController.get()) lc->SetIsGameDone(true);
@@ -109,9 +110,9 @@ void CatchBall::KickBall() {
     if (posAim.empty() || !posAim[0] || !ball || !goalLiar) {
         Log::Errorf("CatchBall ", gameObject()->name, ": no aim point, ball or keeper");
         if (isWin)
-            kit::WinPanel(1);
+            level_kit::WinPanel(1);
         else
-            kit::LosePanel(*this, 1.3f);
+            level_kit::LosePanel(*this, 1.3f);
         return;
     }
     const int a = PickAim();
@@ -124,7 +125,7 @@ void CatchBall::KickBall() {
             if (!self || !self->isWin) return;
             for (auto& o : self->objectDe)
                 if (o) o->SetActive(false);
-            kit::WinPanel(1);
+            level_kit::WinPanel(1);
         });
     auto* keeper = goalLiar->GetComponent<SpriteRenderer>();
     if (keeper && spriteCatchBall) keeper->SetSprite(spriteCatchBall);

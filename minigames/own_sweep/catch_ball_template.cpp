@@ -1,10 +1,10 @@
 // The penalty kick: the goal with its keeper, the ball on the spot, and the bar with its zone.
+#include "minigames/kit/level_kit.h"
 #include "minigames/own_sweep/catch_ball.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/level_kit.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kGoalY = 1.25f;

@@ -77,18 +77,18 @@ void CutLineBoom::MoveRightLoop() {
 void CutLineBoom::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary || !barCurr) return;
     Ref<CutLineBoom> self(this);
-    kit::SweepLeg(barCurr.get(), boundary->position(),
-                  {.axis = kit::SweepAxis::X,
-                   .fullLegSeconds = speedLoopVertical,
-                   .shareByDistance = false,
-                   .ease = curve},
-                  [self, towardsRight] {
-                      if (!self) return;
-                      if (towardsRight)
-                          self->MoveLeftLoop();
-                      else
-                          self->MoveRightLoop();
-                  });
+    level_kit::SweepLeg(barCurr.get(), boundary->position(),
+                        {.axis = level_kit::SweepAxis::X,
+                         .fullLegSeconds = speedLoopVertical,
+                         .shareByDistance = false,
+                         .ease = curve},
+                        [self, towardsRight] {
+                            if (!self) return;
+                            if (towardsRight)
+                                self->MoveLeftLoop();
+                            else
+                                self->MoveRightLoop();
+                        });
 }
 
 void CutLineBoom::UpdateTimeBoom(float time) {
@@ -115,7 +115,7 @@ void CutLineBoom::Update() {
         }
         return;
     }
-    const bool overUi = kit::PointerOverInterface();
+    const bool overUi = level_kit::PointerOverInterface();
     if (overUi || lc->isGameDone || (isRunPassYellow && isRunPassBlue && isRunPassRed)) return;
     if (!Input::GetMouseButtonDown(0)) return;
     if (!barCurr || !barCurr->gameObject()->activeSelf()) return;
@@ -125,7 +125,7 @@ void CutLineBoom::Update() {
 
 void CutLineBoom::CheckWinLose() {
     float d = barCurr && areaPointCurr
-                  ? kit::PlaneDistance(barCurr->position(), areaPointCurr->position())
+                  ? level_kit::PlaneDistance(barCurr->position(), areaPointCurr->position())
                   : paramDistanceCurr + 1;
     if (d <= paramDistanceCurr) {
         NextLineBoom();

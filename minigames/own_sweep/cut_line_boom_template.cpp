@@ -1,12 +1,12 @@
 // The bomb: a black bomb with its clock, three wires under it, each with a pointer bar and a safe
 // mark; the marks' widths differ and the start side decides which wire gets which.
+#include "minigames/kit/level_kit.h"
 #include "minigames/kit/world_text.h"
 #include "minigames/own_sweep/cut_line_boom.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/level_kit.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kWireHalf = 2.2f;
@@ -58,8 +58,8 @@ PrefabRef CutLineBoomTemplate() {
                    .fill = Color::Hex("#1B4332"),
                    .cornerRadius = 0.08f},
              kProps + 1);
-        game->txtCountDown = kit::WorldText("TxtCountDown", boom, {0, 0, 0}, "00:30", 0.36f,
-                                            Color::Hex("#80FF72"), kProps + 2);
+        game->txtCountDown = level_kit::WorldText("TxtCountDown", boom, {0, 0, 0}, "00:30", 0.36f,
+                                                  Color::Hex("#80FF72"), kProps + 2);
         game->boom = boom;
 
         Transform* blast = Node("Blast", r, {0, 0.2f, 0});

@@ -13,7 +13,8 @@ using namespace engine;
 void HalfChallenge::Start() {
     IGamePrepare::Start();
     if (boundaryLeft && boundaryRight)
-        distanceMoves = kit::PlaneDistance(boundaryLeft->position(), boundaryRight->position());
+        distanceMoves =
+            level_kit::PlaneDistance(boundaryLeft->position(), boundaryRight->position());
     MoveLeftLoop();
 }
 
@@ -28,15 +29,16 @@ void HalfChallenge::MoveRightLoop() {
 void HalfChallenge::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary || !objMove) return;
     Ref<HalfChallenge> self(this);
-    kit::SweepLeg(objMove.get(), boundary->position(),
-                  {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
-                  [self, towardsRight] {
-                      if (!self) return;
-                      if (towardsRight)
-                          self->MoveLeftLoop();
-                      else
-                          self->MoveRightLoop();
-                  });
+    level_kit::SweepLeg(
+        objMove.get(), boundary->position(),
+        {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
+        [self, towardsRight] {
+            if (!self) return;
+            if (towardsRight)
+                self->MoveLeftLoop();
+            else
+                self->MoveRightLoop();
+        });
 }
 
 void HalfChallenge::Update() {
@@ -65,7 +67,8 @@ void HalfChallenge::CheckMatch() {
 
 void HalfChallenge::CalculateDistance() {
     if (!posWoodLeft || !posWoodLeftLimit || !posWoodRightLimit) return;
-    float length = kit::PlaneDistance(posWoodLeftLimit->position(), posWoodRightLimit->position());
+    float length =
+        level_kit::PlaneDistance(posWoodLeftLimit->position(), posWoodRightLimit->position());
     if (length <= 0) {
         // Both ends at one point: there is no plank to share out.
         Log::Errorf("HalfChallenge ", gameObject()->name, ": the plank's ends are at one point");

@@ -1,13 +1,13 @@
 // The saw and the plank, and the knife and the loaf: the piece is drawn twice, each copy shown
 // only on its side of a mask edge that the cut moves to the cut point.
 #include "engine/render/sprite_mask.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/kit/world_text.h"
 #include "minigames/own_sweep/cut_bread.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/level_kit.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 
@@ -73,7 +73,7 @@ void SetUpHalf(HalfChallenge& half, LevelController* lc, Transform* r, const Spl
 }
 
 TextMesh* Share(const char* name, Transform* r, Vec3 at) {
-    TextMesh* t = kit::WorldText(name, r, at, "0.00", 0.42f, Color::Hex("#1D3557"), kHint);
+    TextMesh* t = level_kit::WorldText(name, r, at, "0.00", 0.42f, Color::Hex("#1D3557"), kHint);
     t->gameObject()->SetActive(false);
     return t;
 }

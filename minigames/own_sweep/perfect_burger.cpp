@@ -15,14 +15,14 @@ void PerfectBurger::Slide(bool towardsRight, bool first) {
     if (!tileMove) return;
     Vec3 p = tileMove->position();
     Ref<PerfectBurger> self(this);
-    kit::SweepLeg(tileMove.get(), {towardsRight ? limitMove : -limitMove, p.y, p.z},
-                  {.axis = kit::SweepAxis::X,
-                   .fullLegSeconds = timeMove,
-                   .shareByDistance = false,
-                   .ease = first ? GameTween::DefaultEase() : lineEaseMove},
-                  [self, towardsRight] {
-                      if (self) self->Slide(!towardsRight, false);
-                  });
+    level_kit::SweepLeg(tileMove.get(), {towardsRight ? limitMove : -limitMove, p.y, p.z},
+                        {.axis = level_kit::SweepAxis::X,
+                         .fullLegSeconds = timeMove,
+                         .shareByDistance = false,
+                         .ease = first ? GameTween::DefaultEase() : lineEaseMove},
+                        [self, towardsRight] {
+                            if (self) self->Slide(!towardsRight, false);
+                        });
 }
 
 void PerfectBurger::Update() {

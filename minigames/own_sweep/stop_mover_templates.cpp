@@ -1,12 +1,12 @@
 // The burger on its sliding tray, and the spinning arrow with its target outline.
 #include "engine/render/animation_clip.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
 #include "minigames/own_sweep/perfect_burger.h"
 #include "minigames/own_sweep/shape_rotate.h"
-#include "minigames/tap_timing/level_kit.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 struct Topping {

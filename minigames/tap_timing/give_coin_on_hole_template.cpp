@@ -1,11 +1,11 @@
 // The coin drop: a holder carries a coin over a board with five slots; the marked slot changes
 // with each of the three steps.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/give_coin_on_hole.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.3f;

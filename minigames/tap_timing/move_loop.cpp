@@ -34,7 +34,7 @@ AttributeDifficultyLevel MoveLoop::CurrentStep() const {
 }
 
 float MoveLoop::PlaneDistance(Vec3 a, Vec3 b) {
-    return kit::PlaneDistance(a, b);
+    return level_kit::PlaneDistance(a, b);
 }
 
 float MoveLoop::CheckDistance() const {
@@ -83,15 +83,16 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     if (distanceMoves <= 0)
         Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
     Ref<MoveLoop> self(this);
-    kit::SweepLeg(transform(), boundary->position(),
-                  {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
-                  [self, towardsRight] {
-                      if (!self) return;
-                      if (towardsRight)
-                          self->MoveLeftLoop();
-                      else
-                          self->MoveRightLoop();
-                  });
+    level_kit::SweepLeg(
+        transform(), boundary->position(),
+        {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
+        [self, towardsRight] {
+            if (!self) return;
+            if (towardsRight)
+                self->MoveLeftLoop();
+            else
+                self->MoveRightLoop();
+        });
 }
 
 void MoveLoop::Update() {
@@ -108,7 +109,7 @@ void MoveLoop::Update() {
         }
         return;
     }
-    if (kit::PointerOverInterface()) return;
+    if (level_kit::PointerOverInterface()) return;
     if (lc->isGameDone) return;
     if (!Input::GetMouseButtonDown(0)) return;
     GameTween::KillAll(false);
@@ -144,11 +145,11 @@ void MoveLoop::SnapOnto(Transform* mark) {
 void MoveLoop::MoveTarget(bool, float, bool) {}
 
 void MoveLoop::ShowLoseDirect(float delay) {
-    kit::LosePanel(*this, delay);
+    level_kit::LosePanel(*this, delay);
 }
 
 void MoveLoop::ShowWinDirect(float delay) {
-    kit::WinPanel(delay);
+    level_kit::WinPanel(delay);
 }
 
 void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s) {

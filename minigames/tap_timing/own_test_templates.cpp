@@ -3,18 +3,18 @@
 // drill and the screw.
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/kit/world_text.h"
 #include "minigames/tap_timing/cut_hair.h"
 #include "minigames/tap_timing/cut_meat.h"
 #include "minigames/tap_timing/drill_controller.h"
 #include "minigames/tap_timing/extinguishthefire.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/piercing_needles.h"
 #include "minigames/tap_timing/pour_human.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 const Color kRed = Color::Hex("#E63946");
@@ -258,7 +258,6 @@ PrefabRef CutMeatTemplate() {
         game->hint1 = Node("Hint1", r, {kColumn, cutYs[1], 0});
         game->hint2 = Node("Hint2", r, {kColumn, cutYs[2], 0});
         Transform* aim = Node("TargetObje", r, {kColumn, cutYs[0], 0});
-        game->targetObje = aim;
         Transform* cleaver = game->transform();
         Draw("Blade", cleaver, {0, 0, 0},
              Paint{.size = {0.9f, 0.6f},
@@ -272,6 +271,7 @@ PrefabRef CutMeatTemplate() {
             kMover);
         VerticalSweep(*game, lc, r, kColumn, -1.2f, 1.6f, cleaver, aim, 0.15f, 1.4f,
                       TapHint(r, {-2.05f, cutYs[0], 0}, kRed, 90, ""));
+        game->targetObje = aim;
         game->machineCut = cleaver;
         game->distanceMove = 4.2f;
         game->valueScale = {1.5f, 2.0f, 2.5f};
@@ -280,8 +280,8 @@ PrefabRef CutMeatTemplate() {
              Paint{
                  .kind = ShapeKind::RoundedRectangle, .size = {1.4f, 0.6f}, .fill = Color::White()},
              kProps);
-        game->txtScaleMeatRequire =
-            kit::WorldText("Text", tag, {0, 0, 0}, "", 0.35f, Color::Hex("#2B2D42"), kProps + 1);
+        game->txtScaleMeatRequire = level_kit::WorldText("Text", tag, {0, 0, 0}, "", 0.35f,
+                                                         Color::Hex("#2B2D42"), kProps + 1);
         // The scale the piece lands on.
         Transform* scale = Node("Scale", r, {0.6f, -2.2f, 0});
         Draw("Pan", scale, {0, 0, 0},
@@ -301,8 +301,8 @@ PrefabRef CutMeatTemplate() {
         Box(scale, {2.4f, 0.3f}, nullptr, false, false);
         auto* anim = scale->gameObject()->AddComponent<ScaleAnim>();
         anim->cutMeat = game;
-        anim->txtScale = kit::WorldText("TxtScale", scale, {0, -0.7f, 0}, "0", 0.35f,
-                                        Color::Black(), kScenery + 2);
+        anim->txtScale = level_kit::WorldText("TxtScale", scale, {0, -0.7f, 0}, "0", 0.35f,
+                                              Color::Black(), kScenery + 2);
         anim->txtScale->gameObject()->SetActive(false);
         game->objChangeColor = {cleaver->Find("Blade")->GetComponent<SpriteRenderer>()};
     });

@@ -24,7 +24,7 @@ void PiercingNeedles::Start() {
 
 void PiercingNeedles::CheckWinLose() {
     float d = needle && posTargetCheck
-                  ? kit::PlaneDistance(needle->position(), posTargetCheck->position())
+                  ? level_kit::PlaneDistance(needle->position(), posTargetCheck->position())
                   : distanceMatch + 1;
     distanceChecked = d;
     if (d <= distanceMatch) isWin = true;

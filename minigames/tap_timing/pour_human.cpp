@@ -7,7 +7,7 @@ using namespace engine;
 
 void PourHuman::CheckWinLose() {
     float d = barPoint && areaPoint
-                  ? kit::PlaneDistance(barPoint->position(), areaPoint->position())
+                  ? level_kit::PlaneDistance(barPoint->position(), areaPoint->position())
                   : distanceMatch + 1;
     distanceChecked = d;
     if (d <= distanceMatch)

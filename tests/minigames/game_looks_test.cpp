@@ -3,19 +3,19 @@
 #include "game_looks.h"
 #include "core/level_controller.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigames/tap_timing/level_kit.h"
-#include "minigames/tap_timing/tap_fixture.h"
+#include "minigames/kit/level_kit.h"
+#include "minigames/tap_timing/sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class GameLookTest : public TapFixture, public ::testing::WithParamInterface<GameLook> {};
+class GameLookTest : public SweepDriver, public ::testing::WithParamInterface<GameLook> {};
 }  // namespace
 
 TEST_P(GameLookTest, FirstFrameOfPlayIsAPictureWithItsTitleOnScreen) {
     const GameLook& c = GetParam();
     BuildWith({c.make()});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     EXPECT_GT(Shot(c.name), 24);
     // Every picture of the level but its full-screen backdrop and curtain stays on screen.
@@ -26,10 +26,10 @@ TEST_P(GameLookTest, FirstFrameOfPlayIsAPictureWithItsTitleOnScreen) {
             continue;
         SCOPED_TRACE(n);
         const Bounds b = sr->bounds();
-        EXPECT_GE(b.min().x, -tap_kit::kHalfWidth - 0.01f);
-        EXPECT_LE(b.max().x, tap_kit::kHalfWidth + 0.01f);
-        EXPECT_GE(b.min().y, -tap_kit::kHalfHeight - 0.01f);
-        EXPECT_LE(b.max().y, tap_kit::kHalfHeight + 0.01f);
+        EXPECT_GE(b.min().x, -level_kit::kHalfWidth - 0.01f);
+        EXPECT_LE(b.max().x, level_kit::kHalfWidth + 0.01f);
+        EXPECT_GE(b.min().y, -level_kit::kHalfHeight - 0.01f);
+        EXPECT_LE(b.max().y, level_kit::kHalfHeight + 0.01f);
     }
 }
 

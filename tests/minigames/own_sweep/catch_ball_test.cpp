@@ -3,12 +3,12 @@
 #include "minigames/own_sweep/catch_ball.h"
 #include "engine/tween/game_tween.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/tap_fixture.h"
+#include "minigames/tap_timing/sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class PenaltyKick : public TapFixture {
+class PenaltyKick : public SweepDriver {
   protected:
     // The template with its aim points cut to `aims` (-1 keeps them) and its start side set.
     void Play(int aims = -1, TypePos side = TypePos::Right) {
@@ -18,7 +18,7 @@ class PenaltyKick : public TapFixture {
             if (aims >= 0)
                 root.GetComponentInChildren<CatchBall>(true)->posAim.resize(size_t(aims));
         })});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(kick(), nullptr);
     }
@@ -31,9 +31,9 @@ class PenaltyKick : public TapFixture {
         GameTween::KillAll(false);
         Vec3 p = k->barPoint->position();
         k->barPoint->SetPosition({k->areaPoint->position().x + d, p.y, 0});
-        TapPlayAreaDown();
+        PressPlayArea();
         float start = Time::time();
-        if (!eng().StepUntil([this] { return AnyResultShown(); }, 5)) return -1;
+        if (!eng().StepUntil([this] { return ResultShown(); }, 5)) return -1;
         return Time::time() - start;
     }
     SpriteRenderer* Keeper() const { return kick()->goalLiar->GetComponent<SpriteRenderer>(); }
@@ -54,8 +54,8 @@ TEST_F(PenaltyKick, InTheZoneScoresAndOutsideItIsSaved) {
         const float keeperX = k->goalLiar->position().x;
         float t = KickAt(c.offsetInRadii * k->distanceMatch);
         EXPECT_EQ(k->isWin, c.scores);
-        EXPECT_EQ(WinShown(), c.scores);
-        EXPECT_EQ(LoseShown(), !c.scores);
+        EXPECT_EQ(Shown(complete()), c.scores);
+        EXPECT_EQ(Shown(lose()), !c.scores);
         EXPECT_NEAR(t, k->speedShoot + (c.scores ? 1.0f : 1.3f), 0.12f);
         EXPECT_EQ(k->objectDe[0]->activeSelf(), !c.scores);
         Vec3 ballAt = k->ball->position();
@@ -101,7 +101,7 @@ TEST_F(PenaltyKick, TheBallOnlyFliesToThePointsThatAreNotTheKeepers) {
     }
     Play(0);
     EXPECT_GE(KickAt(0), 0) << "no aim point: the result still shows";
-    EXPECT_TRUE(WinShown());
+    EXPECT_TRUE(Shown(complete()));
 }
 
 TEST_F(PenaltyKick, TheZoneAndThePointerStartByTheStepsSide) {
@@ -121,9 +121,9 @@ TEST_F(PenaltyKick, TheTimeRunningOutLosesAndLaterTapsDoNotKick) {
     Play();
     lm()->SetTimeGame(1);
     ASSERT_TRUE(eng().StepUntil([this] { return level()->isOverTime; }, 3));
-    TapPlayAreaDown();
+    PressPlayArea();
     Frames(2);
     EXPECT_EQ(kick()->distanceChecked, 0);
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 3));
-    EXPECT_FALSE(WinShown());
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 3));
+    EXPECT_FALSE(Shown(complete()));
 }

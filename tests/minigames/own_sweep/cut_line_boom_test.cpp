@@ -3,12 +3,12 @@
 #include "minigames/own_sweep/cut_line_boom.h"
 #include "engine/tween/game_tween.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/tap_fixture.h"
+#include "minigames/tap_timing/sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class Bomb : public TapFixture {
+class Bomb : public SweepDriver {
   protected:
     // The bomb's template with the step's start side replaced, and its tolerance list emptied.
     static PrefabRef Variant(TypePos side, bool emptyList) {
@@ -21,7 +21,7 @@ class Bomb : public TapFixture {
     }
     void Play(TypePos side = TypePos::Middle, bool emptyList = false) {
         BuildWith({Variant(side, emptyList)});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(bomb(), nullptr);
     }
@@ -39,7 +39,7 @@ class Bomb : public TapFixture {
         GameTween::Kill(b->barCurr.get());
         Vec3 safe = b->listPosSafeArea[size_t(Wire())]->position();
         b->barCurr->SetPosition({safe.x + d, b->barCurr->position().y, 0});
-        TapPlayAreaDown();
+        PressPlayArea();
     }
     bool Exploded() const { return !bomb()->boom->gameObject()->activeSelf(); }
 };
@@ -88,9 +88,9 @@ TEST_F(Bomb, ThreeCutsInTheMarksDefuseItAndACutJustOutsideSetsItOff) {
             Frames(3);
         }
         EXPECT_EQ(b->isRunPassYellow + b->isRunPassBlue + b->isRunPassRed, c.wiresCut);
-        ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 5));
-        EXPECT_EQ(WinShown(), c.wins);
-        EXPECT_EQ(LoseShown(), !c.wins);
+        ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 5));
+        EXPECT_EQ(Shown(complete()), c.wins);
+        EXPECT_EQ(Shown(lose()), !c.wins);
         EXPECT_EQ(b->isWin, c.wins);
         EXPECT_EQ(Exploded(), !c.wins);
         // A win shows 1.3 s after the last cut; a miss blows up 0.2 s later, then the blast, then
@@ -116,8 +116,8 @@ TEST_F(Bomb, TheTimeRunningOutSetsItOffOnce) {
     lm()->SetTimeGame(1);
     ASSERT_TRUE(eng().StepUntil([this] { return Exploded(); }, 3));
     Vec3 blast = bomb()->boomBumzz->transform()->localScale();
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
-    EXPECT_FALSE(WinShown());
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
+    EXPECT_FALSE(Shown(complete()));
     EXPECT_TRUE(bomb()->isCallOverTime);
     EXPECT_GE(bomb()->boomBumzz->transform()->localScale().x, blast.x);
 }

@@ -6,7 +6,7 @@
 #include "engine/tween/game_tween.h"
 #include "minigames/own_sweep/cut_bread.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
-#include "minigames/tap_timing/tap_fixture.h"
+#include "minigames/tap_timing/sweep_driver.h"
 
 using namespace engine;
 
@@ -31,12 +31,12 @@ const std::vector<HalfCase>& HalfGames() {
     return games;
 }
 
-class SawInHalf : public TapFixture, public ::testing::WithParamInterface<HalfCase> {
+class SawInHalf : public SweepDriver, public ::testing::WithParamInterface<HalfCase> {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({GetParam().make()});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(half(), nullptr);
     }
@@ -49,7 +49,7 @@ class SawInHalf : public TapFixture, public ::testing::WithParamInterface<HalfCa
         GameTween::Kill(h->objMove.get());
         Vec3 p = h->objMove->position();
         h->objMove->SetPosition({h->posMatch->position().x + dx, p.y + dy, 0});
-        TapPlayAreaDown();
+        PressPlayArea();
     }
     // The share the left piece must get for a cut at x.
     float ShareFor(float x) const {
@@ -57,7 +57,7 @@ class SawInHalf : public TapFixture, public ::testing::WithParamInterface<HalfCa
         float right = half()->posWoodRightLimit->position().x;
         return 100 * (x - left) / (right - left);
     }
-    float Shown(const Ref<TextMesh>& t) const { return std::stof(t->text()); }
+    float Number(const Ref<TextMesh>& t) const { return std::stof(t->text()); }
 };
 }  // namespace
 
@@ -74,7 +74,7 @@ TEST_P(SawInHalf, TheCutDecidesTheResultAndThePiecesCountUpToTheirShares) {
                           {"far off, left", -4.0f, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         HalfChallenge* h = half();
         const float dx = c.dxInTolerances * h->distanceMatch;
@@ -85,10 +85,10 @@ TEST_P(SawInHalf, TheCutDecidesTheResultAndThePiecesCountUpToTheirShares) {
         const float cutX = c.wins ? h->posMatch->position().x : h->posMatch->position().x + dx;
         EXPECT_NEAR(h->distance, ShareFor(cutX), 1e-3f);
         float start = Time::time();
-        ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 8));
+        ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 8));
         EXPECT_NEAR(Time::time() - start, GetParam().panelAfter, 0.15f);
-        EXPECT_EQ(WinShown(), c.wins);
-        EXPECT_EQ(LoseShown(), !c.wins);
+        EXPECT_EQ(Shown(complete()), c.wins);
+        EXPECT_EQ(Shown(lose()), !c.wins);
         EXPECT_EQ(h->txtWoodLeft->text(), HalfChallenge::FormatShare(h->distance));
         EXPECT_EQ(h->txtWoodRight->text(), HalfChallenge::FormatShare(100 - h->distance));
         EXPECT_FALSE(h->txtRequire->activeSelf());
@@ -101,8 +101,8 @@ TEST_P(SawInHalf, TheSharesCountForOneSecondAndEndOnTwoDecimals) {
     ASSERT_TRUE(eng().StepUntil([&] { return h->txtWoodLeft->gameObject()->activeSelf(); }, 4));
     Seconds(0.5f);
     const float target = h->distance;
-    EXPECT_GT(Shown(h->txtWoodLeft), 0.3f * target);
-    EXPECT_LT(Shown(h->txtWoodLeft), 0.7f * target);
+    EXPECT_GT(Number(h->txtWoodLeft), 0.3f * target);
+    EXPECT_LT(Number(h->txtWoodLeft), 0.7f * target);
     Seconds(0.55f);
     EXPECT_EQ(h->txtWoodLeft->text(), HalfChallenge::FormatShare(target));
     EXPECT_EQ(h->txtWoodRight->text(), HalfChallenge::FormatShare(100 - target));
@@ -114,19 +114,19 @@ TEST_P(SawInHalf, TapsOverTheInterfaceOrWhilePausedDoNotCut) {
     Frames(2);
     EXPECT_FALSE(level()->isGameDone);
     GlobalConfig::Ins()->isPauseGame = true;
-    TapPlayAreaDown();
+    PressPlayArea();
     Frames(2);
     EXPECT_FALSE(level()->isGameDone);
     EXPECT_TRUE(h->hint->activeSelf());
     GlobalConfig::Ins()->isPauseGame = false;
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_TRUE(level()->isGameDone);
 }
 
 TEST_P(SawInHalf, TheTimeRunningOutLosesWithoutACut) {
     lm()->SetTimeGame(1);
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
-    EXPECT_FALSE(WinShown());
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
+    EXPECT_FALSE(Shown(complete()));
     EXPECT_FALSE(half()->txtWoodLeft->gameObject()->activeSelf());
 }
 
@@ -136,36 +136,36 @@ TEST_P(SawInHalf, APlankWhoseEndsMeetGivesNoShareInsteadOfNotANumber) {
     CutAt(0);
     EXPECT_TRUE(Log::Contains("ends are at one point"));
     EXPECT_EQ(h->distance, 0);
-    ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 8));
+    ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 8));
     EXPECT_EQ(h->txtWoodRight->text(), "100.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SawInHalf, ::testing::ValuesIn(HalfGames()),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(TapFixture, TheSawLaysThePiecesOutAndTheKnifeMovesEachSliceOneStep) {
+TEST_F(SweepDriver, TheSawLaysThePiecesOutAndTheKnifeMovesEachSliceOneStep) {
     BuildWith({HalfChallengeTemplate()});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     auto* saw = level()->GetComponentInChildren<HalfChallenge>(true);
     GameTween::Kill(saw->objMove.get());
     saw->objMove->SetPosition({0.9f, saw->objMove->position().y, 0});
-    TapPlayAreaDown();
-    ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 8));
+    PressPlayArea();
+    ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 8));
     EXPECT_NEAR(Vec3::Distance(saw->posWoodLeft->position(), saw->posSortleft->position()), 0,
                 1e-3f);
     EXPECT_NEAR(Vec3::Distance(saw->posWoodRight->position(), saw->posSortRight->position()), 0,
                 1e-3f);
 
     BuildWith({CutBreadTemplate()});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     auto* bread = level()->GetComponentInChildren<CutBread>(true);
     GameTween::Kill(bread->objMove.get());
     bread->objMove->SetPosition({bread->posMatch->position().x, bread->objMove->position().y, 0});
-    TapPlayAreaDown();
+    PressPlayArea();
     const float cutX = bread->handSaw->position().x;
-    ASSERT_TRUE(eng().StepUntil([this] { return WinShown(); }, 8));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(complete()); }, 8));
     EXPECT_NEAR(bread->posWoodLeft->position().x, cutX - 1, 1e-3f);
     EXPECT_NEAR(bread->posWoodRight->position().x, cutX + 1, 1e-3f);
     // The knife fades after the win, which kills every tween running before it.

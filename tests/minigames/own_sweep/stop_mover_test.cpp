@@ -4,17 +4,17 @@
 #include "minigames/own_sweep/own_sweep_templates.h"
 #include "minigames/own_sweep/perfect_burger.h"
 #include "minigames/own_sweep/shape_rotate.h"
-#include "minigames/tap_timing/tap_fixture.h"
+#include "minigames/tap_timing/sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class StopTheMover : public TapFixture {
+class StopTheMover : public SweepDriver {
   protected:
     template <class T>
     T* Play(PrefabRef (*make)()) {
         BuildWith({make()});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         return level()->GetComponentInChildren<T>(true);
     }
@@ -27,7 +27,7 @@ class StopTheMover : public TapFixture {
         s->animator->SetEnabled(false);
         Frames(1);
         s->targetCheck->SetEulerAngles({0, 0, z});
-        TapPlayAreaDown();
+        PressPlayArea();
     }
 };
 }  // namespace
@@ -48,14 +48,14 @@ TEST_F(StopTheMover, EachToppingLandsInsideTheBunOrTheBurgerIsLost) {
         float lastTap = 0;
         for (int i = 0; i < 4 && !level()->isGameDone; ++i) {
             TrayAt(b, c.xs[i]);
-            TapPlayAreaDown();
+            PressPlayArea();
             lastTap = Time::time();
             Seconds(0.6f);
         }
         EXPECT_EQ(b->toppingCur, c.wins ? 3 : c.dropped);
-        ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 3));
-        EXPECT_EQ(WinShown(), c.wins);
-        EXPECT_EQ(LoseShown(), !c.wins);
+        ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 3));
+        EXPECT_EQ(Shown(complete()), c.wins);
+        EXPECT_EQ(Shown(lose()), !c.wins);
         // The win comes 1 s after the last topping has landed; the loss 1.3 s after the tap.
         EXPECT_NEAR(Time::time() - lastTap, c.wins ? b->timeDrop + 1 : 1.3f, 0.12f);
         EXPECT_EQ(b->hideObj->activeSelf(), !c.wins);
@@ -65,14 +65,14 @@ TEST_F(StopTheMover, EachToppingLandsInsideTheBunOrTheBurgerIsLost) {
 TEST_F(StopTheMover, QuickTapsDropFromWhereTheTrayIsAndTapsAfterTheLastDropNothing) {
     auto* b = Play<PerfectBurger>(PerfectBurgerTemplate);
     TrayAt(b, 0.1f);
-    TapPlayAreaDown();
+    PressPlayArea();
     TrayAt(b, -0.2f);
-    TapPlayAreaDown();  // before the first has landed
+    PressPlayArea();  // before the first has landed
     EXPECT_NEAR(b->listTopping[1]->transform()->position().x, -0.2f, 1e-4f);
     EXPECT_NEAR(b->listTopping[0]->transform()->position().x, 0.1f, 1e-4f);
     for (int i = 0; i < 2; ++i) {
         TrayAt(b, 0);
-        TapPlayAreaDown();
+        PressPlayArea();
     }
     const float lastTap = Time::time();
     Vec3 lastAt = b->listTopping[3]->transform()->position();
@@ -80,15 +80,15 @@ TEST_F(StopTheMover, QuickTapsDropFromWhereTheTrayIsAndTapsAfterTheLastDropNothi
     Seconds(0.2f);
     TrayAt(b, 1.5f);
     const int running = GameTween::TotalActiveTweens();
-    TapPlayAreaDown();
+    PressPlayArea();
     Seconds(0.2f);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_NEAR(b->listTopping[3]->transform()->position().x, lastAt.x, 1e-4f);
     EXPECT_EQ(b->toppingCur, 3);
     // No new fall was started.
     EXPECT_LE(GameTween::TotalActiveTweens(), running);
-    ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 3));
-    EXPECT_TRUE(WinShown());
+    ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 3));
+    EXPECT_TRUE(Shown(complete()));
     EXPECT_NEAR(Time::time() - lastTap, b->timeDrop + 1, 0.12f);
 }
 
@@ -104,8 +104,8 @@ TEST_F(StopTheMover, TheShapeMustStopWithinItsToleranceOfTheTarget) {
         SpinTo(s, c.z);
         EXPECT_TRUE(level()->isGameDone);
         EXPECT_FALSE(s->animator->enabled());
-        ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 2));
-        EXPECT_EQ(WinShown(), c.wins);
+        ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 2));
+        EXPECT_EQ(Shown(complete()), c.wins);
         if (c.wins) {
             EXPECT_NEAR(s->targetCheck->eulerAngles().z, 0, 1e-3f);
         }
@@ -140,7 +140,7 @@ TEST_F(StopTheMover, OneOfTheAlternativesIsShownAndATemplateWithoutACurrentOneIs
         ShapeRotateTemplate()->Build(root);
         root.GetComponentInChildren<RandomGame>(true)->gameCur.reset();
     })});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     EXPECT_TRUE(Log::Contains("no current game"));
     pick = level()->GetComponentInChildren<RandomGame>(true);

@@ -8,7 +8,7 @@
 #include "engine/tween/game_tween.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
 
 using namespace engine;
 
@@ -16,31 +16,30 @@ namespace {
 // The drop takes the template's 0.6 s; a few frames more for the hand-over.
 constexpr float kDrop = 0.75f;
 
-class CoinDrop : public TapFixture {
+class CoinDrop : public SweepDriver {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({GiveCoinOnHoleTemplate()});
     }
     void PlayIn(MODEGAME mode) {
-        if (mode == MODEGAME::COREMODE) {
-            PlayLevel();
-        } else {
-            GlobalConfig* gc = GlobalConfig::Ins();
-            gc->isPauseGame = false;
-            gc->SetGamePlay(mode, TypeMiniGame::Lv9);
-            if (HomePanel* home = hub()->homePanel.get()) home->gameObject()->SetActive(false);
-            lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
-        }
+        if (mode == MODEGAME::COREMODE)
+            PlayLadder(TypeMiniGame::Lv9);
+        else
+            PlayPick(TypeMiniGame::Lv9, mode);
         WaitAppeared();
         ASSERT_NE(coin(), nullptr);
     }
-    GiveCoinOnHole* coin() const { return gameAs<GiveCoinOnHole>(); }
-    int Step() const { return lm()->typeDifficultyCur; }
-    bool StepPanelShown() const {
-        auto* p = hub()->panelWin.get();
-        return p && p->gameObject()->activeInHierarchy();
+    // The loss panel's paid button after a rewarded video that pays.
+    void KeepGoing() {
+        lose()->OnClickedBtnKeepGoing();
+        Frames(2);
+        CloseAds();
+        Seconds(0.8f);
     }
+    GiveCoinOnHole* coin() const { return GameAs<GiveCoinOnHole>(); }
+    int Step() const { return lm()->typeDifficultyCur; }
+    bool StepPanelShown() const { return PanelUp() == ShownPanel::Step; }
     int LitDots() const {
         int n = 0;
         for (auto& d : hub()->processLevel->dots)
@@ -51,15 +50,10 @@ class CoinDrop : public TapFixture {
     void DropAt(float d) {
         ASSERT_TRUE(eng().StepUntil([this] { return !level()->isGameDone; }, 1.0f));
         PlaceAt(d);
-        TapPlayAreaDown();
+        PressPlayArea();
     }
     void Hit() { DropAt(0); }
     void Miss() { DropAt(coin()->distanceMatch * 3); }
-    void TapButton(Component* c) {
-        Vec3 corners[4];
-        UiObject::Rect(c->gameObject())->GetWorldCorners(corners);
-        Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-    }
     // The hint and the aim of the current step sit over the slot of `hints[index]`.
     void ExpectAimAt(int index) {
         float x = coin()->hints[size_t(index)]->position().x;
@@ -93,15 +87,15 @@ TEST_F(CoinDrop, TheCoreRoadLeadsThroughTheStepPanelToTheCompletionPanel) {
                     1e-4f);
         if (s < 2) {
             ASSERT_TRUE(StepPanelShown());
-            EXPECT_FALSE(WinShown());
-            TapButton(hub()->panelWin->btnNext.get());
+            EXPECT_FALSE(Shown(complete()));
+            TapOn(step()->btnNext.get());
             Frames(2);
             EXPECT_FALSE(StepPanelShown());
         }
     }
-    EXPECT_FALSE(WinShown());
+    EXPECT_FALSE(Shown(complete()));
     Seconds(1.1f);
-    EXPECT_TRUE(WinShown());
+    EXPECT_TRUE(Shown(complete()));
     EXPECT_EQ(SaveStore::Load<int>(LevelManager::kLevelPlayingKey, 0), 1);
 }
 
@@ -109,28 +103,37 @@ TEST_F(CoinDrop, AfterTheStepPanelsNextTapsCountAtOnce) {
     PlayIn(MODEGAME::COREMODE);
     Hit();
     Seconds(kDrop);
-    TapButton(hub()->panelWin->btnNext.get());
+    TapOn(step()->btnNext.get());
     Frames(1);
     EXPECT_FALSE(level()->isGameDone);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_TRUE(coin()->waitNextStep);
 }
 
-TEST_F(CoinDrop, AMissInTheCoreModeShowsTheLossPanelWithSkipLevel) {
+TEST_F(CoinDrop, AMissInTheCoreModeShowsTheLossPanelWhoseSkipLevelLeavesTheLevel) {
+    StartAds();
     PlayIn(MODEGAME::COREMODE);
     Hit();
     Seconds(kDrop);
-    TapButton(hub()->panelWin->btnNext.get());
+    TapOn(step()->btnNext.get());
+    Frames(2);
+    CloseAds();  // Next leaves the panel behind an interstitial
     Frames(2);
     Miss();
     EXPECT_TRUE(level()->isGameDone);
     float start = Time::time();
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
     EXPECT_NEAR(Time::time() - start, 0.6f + 1.3f, 0.12f);
-    EXPECT_EQ(hub()->panelLose->btnKeepGoing->GetComponentInChildren<ui::Text>()->text(),
+    EXPECT_EQ(lose()->btnKeepGoing->GetComponentInChildren<ui::Text>()->text(),
               GameLose::kSkipLevel);
     EXPECT_EQ(Step(), 1);
+    Ref<LevelController> lost(level());
+    KeepGoing();
+    EXPECT_FALSE(Shown(lose()));
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(Step(), 0);
 }
 
 TEST_F(CoinDrop, TheListRoadPlaysTheThreeCoinsInPlaceWithAFullCountdownEachStep) {
@@ -148,13 +151,13 @@ TEST_F(CoinDrop, TheListRoadPlaysTheThreeCoinsInPlaceWithAFullCountdownEachStep)
         Hit();
         Seconds(kDrop);
         EXPECT_FALSE(StepPanelShown());
-        EXPECT_FALSE(LoseShown());
+        EXPECT_FALSE(Shown(lose()));
     }
     EXPECT_EQ(level(), instance.get());
     EXPECT_TRUE(g->isWin);
-    EXPECT_FALSE(WinShown());
+    EXPECT_FALSE(Shown(complete()));
     Seconds(1.1f);
-    EXPECT_TRUE(WinShown());
+    EXPECT_TRUE(Shown(complete()));
 }
 
 TEST_F(CoinDrop, AfterAnInPlaceAdvanceTapsInTheFirstHalfSecondAreIgnored) {
@@ -164,26 +167,27 @@ TEST_F(CoinDrop, AfterAnInPlaceAdvanceTapsInTheFirstHalfSecondAreIgnored) {
     ASSERT_TRUE(eng().StepUntil([this] { return Step() == 1; }, 0.5f));
     Seconds(0.3f);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_FALSE(coin()->waitNextStep);
     Seconds(0.3f);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_TRUE(coin()->waitNextStep);
 }
 
 TEST_F(CoinDrop, KeepGoingReplaysTheFailedStepUntintedWithAFullCountdown) {
+    StartAds();
     PlayIn(MODEGAME::SUBMODE);
     Hit();
     Seconds(kDrop);
     Miss();
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
     Seconds(0.3f);
     EXPECT_EQ(coin()->objChangeColor[0]->color(), coin()->colorComplete);
-    ASSERT_TRUE(hub()->panelLose->callBackSkipLevelSpecial);
-    hub()->panelLose->gameObject()->SetActive(false);
-    hub()->panelLose->callBackSkipLevelSpecial();
-    Frames(1);
+    Ref<LevelController> instance(level());
+    KeepGoing();
+    EXPECT_FALSE(Shown(lose()));
+    EXPECT_EQ(level(), instance.get());
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(coin()->coinCurrSet.get(), coin()->coin1.get());
     EXPECT_FALSE(coin()->coin1->gameObject()->activeSelf());
@@ -192,26 +196,25 @@ TEST_F(CoinDrop, KeepGoingReplaysTheFailedStepUntintedWithAFullCountdown) {
     EXPECT_NEAR(lm()->timeGame, level()->timePlay, 1e-3f);
     // Taps count at once, and the replayed step can be won.
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_TRUE(coin()->waitNextStep);
     Seconds(kDrop);
     EXPECT_EQ(Step(), 2);
 }
 
 TEST_F(CoinDrop, ATimeOutWhileTheCoinFallsLosesAndKeepGoingStillReadsTaps) {
+    StartAds();
     PlayIn(MODEGAME::SUBMODE);
     lm()->SetTimeGame(1);
     Hit();
     ASSERT_TRUE(coin()->waitNextStep);
     ASSERT_TRUE(eng().StepUntil([this] { return level()->isOverTime; }, 2));
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 3));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 3));
     EXPECT_EQ(Step(), 0);
-    hub()->panelLose->gameObject()->SetActive(false);
-    hub()->panelLose->callBackSkipLevelSpecial();
-    Frames(1);
+    KeepGoing();
     EXPECT_FALSE(coin()->waitNextStep);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     EXPECT_TRUE(coin()->waitNextStep);
     Seconds(kDrop);
     EXPECT_EQ(Step(), 1);
@@ -229,5 +232,5 @@ TEST_F(CoinDrop, AShortStepListEndsOnItsLastStep) {
     Seconds(kDrop);
     EXPECT_EQ(Step(), 1);
     Seconds(1.1f);
-    EXPECT_TRUE(WinShown());
+    EXPECT_TRUE(Shown(complete()));
 }

@@ -10,7 +10,7 @@
 #include "minigames/tap_timing/piercing_needles.h"
 #include "minigames/tap_timing/pour_human.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
 
 using namespace engine;
 
@@ -39,23 +39,23 @@ const std::vector<OwnTestCase>& OwnTestGames() {
     return games;
 }
 
-class OwnTestGame : public TapFixture, public ::testing::WithParamInterface<OwnTestCase> {
+class OwnTestGame : public SweepDriver, public ::testing::WithParamInterface<OwnTestCase> {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({GetParam().make()});
     }
     void Start() {
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(game(), nullptr);
     }
     // Taps with the check point `d` from the target; seconds until a panel shows.
     float TapAt(float d) {
         PlaceAt(d);
-        TapPlayAreaDown();
+        PressPlayArea();
         float start = Time::time();
-        if (!eng().StepUntil([this] { return AnyResultShown(); }, 8)) return -1;
+        if (!eng().StepUntil([this] { return ResultShown(); }, 8)) return -1;
         return Time::time() - start;
     }
 };
@@ -74,8 +74,8 @@ TEST_P(OwnTestGame, ATapOnTheMarkWinsAndOneOffItLoses) {
         Start();
         float t = TapAt(k.offsetInRadii * game()->distanceMatch);
         ASSERT_GE(t, 0) << "no panel";
-        EXPECT_EQ(WinShown(), k.wins);
-        EXPECT_EQ(LoseShown(), !k.wins);
+        EXPECT_EQ(Shown(complete()), k.wins);
+        EXPECT_EQ(Shown(lose()), !k.wins);
         EXPECT_EQ(game()->isWin, k.wins);
         float expected = k.wins ? c.winAfter : c.loseAfter;
         if (expected >= 0) {
@@ -91,11 +91,11 @@ TEST_P(OwnTestGame, TheTimeRunningOutLosesAndTapsAfterItDoNothing) {
     lm()->SetTimeGame(1);
     ASSERT_TRUE(eng().StepUntil([this] { return level()->isOverTime; }, 3));
     PlaceAt(0);
-    TapPlayAreaDown();
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
+    PressPlayArea();
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
     Seconds(0.5f);
     EXPECT_FALSE(game()->isWin);
-    EXPECT_FALSE(WinShown());
+    EXPECT_FALSE(Shown(complete()));
 }
 
 TEST_P(OwnTestGame, ATapOverTheInterfaceIsNotATap) {
@@ -109,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Games, OwnTestGame, ::testing::ValuesIn(OwnTestGames())
                          [](const auto& info) { return info.param.name; });
 
 namespace {
-class OwnTestRules : public TapFixture {
+class OwnTestRules : public SweepDriver {
   protected:
     template <class T>
     T* Play(PrefabRef (*make)()) {
         BuildWith({make()});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
-        return gameAs<T>();
+        return GameAs<T>();
     }
 };
 }  // namespace
@@ -130,7 +130,7 @@ TEST_F(OwnTestRules, AMissedPourPoursLessTheFurtherOffItStopped) {
         SCOPED_TRACE(c.offsetInRadii);
         auto* pour = Play<PourHuman>(PourHumanTemplate);
         PlaceAt(c.offsetInRadii * pour->distanceMatch);
-        TapPlayAreaDown();
+        PressPlayArea();
         Seconds(1.1f);
         EXPECT_NEAR(pour->humanPour->eulerAngles().z, 360 + pour->targetRotate.z * c.share, 0.5f);
         EXPECT_EQ(pour->objectDe[0]->activeSelf(), c.share < 1);
@@ -145,7 +145,7 @@ TEST_F(OwnTestRules, AMissedNeedleIsPushedOnlyToTheFailMark) {
     EXPECT_NEAR(needles->posTargetCheck->position().y, needles->needles[1]->position().y, 1e-4f);
     Ref<Transform> fail = needles->targetFail;
     PlaceAt(3 * needles->distanceMatch);
-    TapPlayAreaDown();
+    PressPlayArea();
     Seconds(1.05f);
     EXPECT_FALSE(needles->isWin);
     EXPECT_EQ(needles->target.get(), fail.get());
@@ -157,7 +157,7 @@ TEST_F(OwnTestRules, TheCutPieceFallsOnTheScaleWhichCountsOnceUpToTheStepsWeight
     EXPECT_EQ(meat->txtScaleMeatRequire->text(), "1.5Kg");
     auto* scale = level()->GetComponentInChildren<ScaleAnim>(true);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     ASSERT_TRUE(eng().StepUntil([scale] { return scale->isRuned; }, 3)) << "the piece never landed";
     EXPECT_TRUE(meat->isDroped);
     ASSERT_TRUE(eng().StepUntil([scale] { return scale->txtScale->text() == "1.5"; }, 1));
@@ -178,10 +178,10 @@ TEST_F(OwnTestRules, AStepWithoutItsWeightUsesTheLastOne) {
         root.GetComponentInChildren<CutMeat>(true)->valueScale = {2.5f};
     })});
     lm()->typeDifficultyCur = 2;
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     lm()->typeDifficultyCur = 2;
-    auto* meat = gameAs<CutMeat>();
+    auto* meat = GameAs<CutMeat>();
     meat->Init();
     EXPECT_EQ(meat->txtScaleMeatRequire->text(), "2.5Kg");
     EXPECT_TRUE(Log::Contains("no weight for step 2"));
@@ -194,7 +194,7 @@ TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
     Frames(1);
     EXPECT_TRUE(level()->isGameDone);
     float start = Time::time();
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 3));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 3));
     EXPECT_NEAR(Time::time() - start, 1.3f, 0.1f);
 
     fire = Play<Extinguishthefire>(ExtinguishthefireTemplate);
@@ -204,7 +204,7 @@ TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
     GameTween::KillAll(false);
     fire->transform()->SetPosition({p.x, fire->fire->position().y - 1, 0});
     float y = fire->fire->position().y;
-    TapPlayAreaDown();
+    PressPlayArea();
     Seconds(0.5f);
     EXPECT_FALSE(fire->isWin);
     EXPECT_TRUE(fire->water->activeSelf());
@@ -214,7 +214,7 @@ TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
 TEST_F(OwnTestRules, ClippingTheStrandShavesIt) {
     auto* hair = Play<CutHair>(CutHairTemplate);
     PlaceAt(0);
-    TapPlayAreaDown();
+    PressPlayArea();
     ASSERT_TRUE(eng().StepUntil([hair] { return !hair->maskObj->activeSelf(); }, 2));
     EXPECT_FALSE(hair->hintObjHigh->activeSelf());
 }
@@ -222,9 +222,9 @@ TEST_F(OwnTestRules, ClippingTheStrandShavesIt) {
 TEST_F(OwnTestRules, ADrillThatMissesStillDrillsToTheFailMarkAndOneTouchingNothingStillEnds) {
     auto* drill = Play<DrillController>(DrillControllerTemplate);
     PlaceAt(3 * drill->distanceMatch);
-    TapPlayAreaDown();
+    PressPlayArea();
     ASSERT_TRUE(eng().StepUntil([drill] { return drill->getInterative->isChecked; }, 2));
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
     EXPECT_NEAR(drill->transform()->position().y, drill->targetFail->position().y, 1e-3f);
 
     // Without the board's and the screw's colliders nothing is touched: the drill ends anyway.
@@ -233,12 +233,12 @@ TEST_F(OwnTestRules, ADrillThatMissesStillDrillsToTheFailMarkAndOneTouchingNothi
         for (auto* c : root.GetComponentsInChildren<BoxCollider2D>(true))
             if (!c->isTrigger()) c->SetEnabled(false);
     })});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
-    drill = gameAs<DrillController>();
+    drill = GameAs<DrillController>();
     PlaceAt(0);
-    TapPlayAreaDown();
-    ASSERT_TRUE(eng().StepUntil([this] { return WinShown(); }, 5));
+    PressPlayArea();
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(complete()); }, 5));
     EXPECT_NEAR(drill->transform()->position().y, drill->target->position().y, 1e-3f);
 }
 
@@ -248,8 +248,8 @@ TEST_F(OwnTestRules, AWinningDrillTakesTheScrewDownWithIt) {
     EXPECT_NEAR(drill->targetObje->position().x, drill->PosLvRight->position().x, 1e-4f);
     Vec3 screw = drill->targetObje->position();
     PlaceAt(0);
-    TapPlayAreaDown();
-    ASSERT_TRUE(eng().StepUntil([this] { return WinShown(); }, 5));
+    PressPlayArea();
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(complete()); }, 5));
     EXPECT_EQ(drill->targetObje->parent(), drill->transform());
     EXPECT_LT(drill->targetObje->position().y, screw.y - 0.1f);
 }
