@@ -1,6 +1,8 @@
 #pragma once
 // The level templates of the tap-timing games.
+#include "core/level_types.h"
 #include "engine/core/prefab.h"
+#include "engine/render/sprite.h"
 #include "minigames/ladder.h"
 
 engine::PrefabRef CrewMatchTemplate();
@@ -20,5 +22,8 @@ engine::PrefabRef CutMeatTemplate();
 engine::PrefabRef ExtinguishthefireTemplate();
 engine::PrefabRef DrillControllerTemplate();
 
-// Puts the nine on the ladder: the forgiving ones easy, the quick or narrow ones harder.
+// The list tile's picture of one of the nine drop-to-target games; null for any other type.
+engine::SpritePtr TapTimingIcon(TypeMiniGame type);
+
+// Puts them on the ladder: the forgiving ones easy, the quick or narrow ones harder.
 void AddTapTimingTemplates(LadderTemplates& ladder);
