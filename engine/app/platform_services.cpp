@@ -3,8 +3,10 @@
 #include "engine/app/overlay_view.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/sdk.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ void PlatformServices::Shutdown() {
 }
 
 void PlatformServices::BeginFrame() {
+    // A full-screen ad sits above the game, so the back key is its own before any handler runs.
+    if (Input::GetKeyDown(KeyCode::Escape) && sdk::AdOverlay::Back())
+        Input::TakeKey(KeyCode::Escape);
     OverlayView::Sync();
 }
 

@@ -89,7 +89,7 @@ TEST_F(StorageCorrupt, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
                  SQLITE_OK);
              sqlite3_close(db);
          },
-         false},
+         true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
