@@ -27,7 +27,7 @@ void WarnType(std::string_view path, const char* want) {
 template <class T>
 void WarnRange(std::string_view path, const nlohmann::json& v, T min, T max) {
     if (!g_warned.emplace(path).second) return;
-    Log::Warningf("sdk settings: ", path, " is ", v.dump(), ", outside ", min, " to ", max,
+    Log::Warningf("sdk settings: ", path, " is ", v.get<double>(), ", outside ", min, " to ", max,
                   "; using the built-in fallback");
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -51,6 +52,21 @@ std::string OneLine(std::string text) {
     constexpr size_t kMax = 160;
     if (text.size() > kMax) text = text.substr(0, kMax) + "...";
     return text;
+}
+
+std::string FileUri(const std::filesystem::path& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 // The type and value columns starting at `col`.
@@ -165,16 +181,27 @@ bool SaveDatabase::Check(DatabaseError& error) {
 
 std::unique_ptr<SaveDatabase> SaveDatabase::OpenReadOnly(const std::filesystem::path& path,
                                                          DatabaseError& error) {
-    std::unique_ptr<SaveDatabase> d(new SaveDatabase);
-    int rc = sqlite3_open_v2(path.string().c_str(), &d->db_,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        error = d->LastError(rc);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
-    if (!d->Check(error) || !d->PrepareReads(error)) return nullptr;
-    return d;
+    auto open = [&](const std::string& name, int flags) -> std::unique_ptr<SaveDatabase> {
+        std::unique_ptr<SaveDatabase> d(new SaveDatabase);
+        int rc = sqlite3_open_v2(name.c_str(), &d->db_,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | flags, nullptr);
+        if (rc != SQLITE_OK) {
+            error = d->LastError(rc);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(d->db_, kBusyTimeoutMs);
+        if (!d->Check(error) || !d->PrepareReads(error)) return nullptr;
+        return d;
+    };
+    if (auto d = open(path.string(), 0)) return d;
+    // A WAL-mode file in a folder we cannot write needs its shared-memory file, which cannot be
+    // made there. With no write-ahead log beside it there is nothing that file would add, so
+    // the file alone is read as it stands.
+    std::error_code ec;
+    auto wal = std::filesystem::path(path.string() + "-wal");
+    bool noLog = !std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0;
+    if ((error.code != SQLITE_READONLY && error.code != SQLITE_CANTOPEN) || !noLog) return nullptr;
+    return open(FileUri(path) + "?immutable=1", SQLITE_OPEN_URI);
 }
 
 std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& path,

@@ -15,10 +15,14 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-    std::string cmd = "env";
+GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                const std::vector<std::string>& wrapper) {
+    // A start that hangs (a blocking read) fails the test instead of stalling the run.
+    std::string cmd = "timeout 300 env";
     for (const auto& e : env)
         cmd += e[0] == '-' ? " -u " + Quote(e.substr(1)) : " " + Quote(e);
+    for (const auto& w : wrapper)
+        cmd += " " + Quote(w);
     cmd += " " + Quote(LADDER_GAME_BINARY);
     for (const auto& a : args)
         cmd += " " + Quote(a);

@@ -12,7 +12,9 @@ struct GameRun {
     std::string FirstLine() const { return output.substr(0, output.find('\n')); }
 };
 
-// Runs the game with `args`; `env` entries ("NAME=value", or "-NAME" to unset) apply to it only.
-GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+// Runs the game with `args`; `env` entries ("NAME=value", or "-NAME" to unset) apply to it only;
+// `wrapper` comes before the program (another user, say).
+GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                const std::vector<std::string>& wrapper = {});
 
 }  // namespace game_test
