@@ -103,7 +103,7 @@ bool HasTable(sqlite3* db, const char* name) {
 }
 
 // One table of a damaged file, by rowid: a damaged page loses its rows, and the walk jumps past
-// it (further and further until a read works) to the rows after it.
+// it to the first rowid a read can start from again.
 void SalvageTable(sqlite3* db, const char* table, SaveDatabase::Rows& out, int& lost,
                   bool& countKnown) {
     const std::string from = std::string(" FROM ") + table;
@@ -117,33 +117,50 @@ void SalvageTable(sqlite3* db, const char* table, SaveDatabase::Rows& out, int& 
 
     sqlite3_stmt* next = nullptr;
     const std::string sql =
-        "SELECT rowid, key, type, value" + from + " WHERE rowid > ?1 ORDER BY rowid";
+        "SELECT rowid, key, type, value" + from + " WHERE rowid >= ?1 ORDER BY rowid";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &next, nullptr) != SQLITE_OK) {
         if (total > 0) lost += int(total);
         if (total < 0) countKnown = false;
         return;
     }
-    int64_t after = std::numeric_limits<int64_t>::min();
-    int64_t skip = 0;
+    // Whether a walk from `from` gets past its first step.
+    auto startsAt = [&](int64_t from) {
+        sqlite3_bind_int64(next, 1, from);
+        int rc = sqlite3_step(next);
+        sqlite3_reset(next);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    };
+    int64_t start = std::numeric_limits<int64_t>::min();
     int kept = 0;
-    for (int misses = 0; misses < 64;) {
-        sqlite3_bind_int64(next, 1, after);
+    for (bool more = true; more;) {
+        sqlite3_bind_int64(next, 1, start);
         int rc;
-        bool progressed = false;
         while ((rc = sqlite3_step(next)) == SQLITE_ROW) {
-            after = sqlite3_column_int64(next, 0);
+            int64_t rowid = sqlite3_column_int64(next, 0);
             out[ColumnText(next, 1)] = RowValue(next, 2);
             ++kept;
-            progressed = true;
+            more = rowid < std::numeric_limits<int64_t>::max();
+            start = more ? rowid + 1 : rowid;
         }
         sqlite3_reset(next);
-        if (rc == SQLITE_DONE) break;
-        if (progressed) skip = 0;
-        // Past the damage: 1, 2, 4... rowids on, bounded by the rowid range.
-        skip = skip == 0 ? 1 : skip * 2;
-        if (after > std::numeric_limits<int64_t>::max() - skip) break;
-        after += skip;
-        if (!progressed) ++misses;
+        if (rc == SQLITE_DONE || !more) break;
+        // Find the first start past the damage: double the jump until a walk starts, then halve
+        // back so no row of the next good page is skipped.
+        int64_t bad = start, skip = 1;
+        while (!startsAt(bad + skip)) {
+            if (skip > (std::numeric_limits<int64_t>::max() - bad) / 2) {
+                skip = 0;
+                break;
+            }
+            skip *= 2;
+        }
+        if (skip == 0) break;
+        int64_t good = bad + skip;
+        while (good - bad > 1) {
+            int64_t mid = bad + (good - bad) / 2;
+            (startsAt(mid) ? good : bad) = mid;
+        }
+        start = good;
     }
     sqlite3_finalize(next);
     if (total >= 0)
