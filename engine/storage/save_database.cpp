@@ -146,7 +146,9 @@ void SalvageTable(sqlite3* db, const char* table, SaveDatabase::Rows& out, int& 
         if (rc == SQLITE_DONE || !more) break;
         // Find the first start past the damage: double the jump until a walk starts, then halve
         // back so no row of the next good page is skipped.
-        int64_t bad = start, skip = 1;
+        // Our rows have rowids from 1 up, so the search need not look below 0.
+        int64_t bad = std::max<int64_t>(start, 0), skip = 1;
+        if (bad == std::numeric_limits<int64_t>::max()) break;
         while (!startsAt(bad + skip)) {
             if (skip > (std::numeric_limits<int64_t>::max() - bad) / 2) {
                 skip = 0;
