@@ -5,10 +5,15 @@
 #include "engine/app/app.h"
 #include "engine/app/platform_services.h"
 #include "engine/app/window.h"
+#include "engine/core/app_identity.h"
 #include "engine/engine.h"
 #include "scenes/register.h"
 
 int main(int argc, char** argv) {
+    engine::AppIdentity::Set({.title = "Minigame Ladder",
+                              .dataFolder = "minigame-ladder",
+                              .dataDirVariable = "LADDER_DATA_DIR",
+                              .packageId = "com.minigame.ladder"});
     std::string error;
     std::optional<CommandLine> cl = ParseCommandLine(argc, argv, error);
     if (!cl) {

@@ -1,6 +1,7 @@
 #include "engine/app/platform_services.h"
 
 #include "engine/app/overlay_view.h"
+#include "engine/app/presentation.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -12,6 +13,10 @@
 namespace engine {
 
 PlatformServices::PlatformServices() {
+    if (Engine* e = Engine::Current()) {
+        e->Service<InputService>();
+        e->SetServiceAssembler(EnsurePresentationServices);
+    }
     sdk::Sdk::SetGameTimeProvider(
         [] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
     sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };
