@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
     engine::Engine eng(engine::EngineOptions{.headless = cl->app.headless});
     eng.Service<engine::PlatformServices>();
     RegisterGameContent();
-    engine::SceneManager::LoadScene(0);
+    StartGame();
     return engine::App::Run(eng, cl->app);
 }

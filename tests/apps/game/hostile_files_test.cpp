@@ -95,6 +95,15 @@ std::function<void(const fs::path&, int)> Text(const std::string& file, std::str
     return [file, text](const fs::path& dir, int) { WriteBytes(dir / file, text); };
 }
 
+// A state file, with the settings that skip the consent form so the attribution SDK starts
+// (and reads its id) within the run.
+std::function<void(const fs::path&, int)> StateFile(std::string text) {
+    return [text](const fs::path& dir, int) {
+        WriteBytes(dir / "sdk.json", R"({"consent": {"scenario": "not_required"}})");
+        WriteBytes(dir / "sdk_state.json", text);
+    };
+}
+
 std::vector<HostileCase> Cases() {
     return {
         {"objects nested 10000 deep", "sdk.json", Text("sdk.json", NestedObjects(10000)),
@@ -125,13 +134,12 @@ std::vector<HostileCase> Cases() {
         {"remote values nested 100000 deep", "remote_config.json",
          Text("remote_config.json", "{\"x\":" + NestedObjects(100000) + "}"),
          "remote_config.json is malformed (nested deeper than 64 levels)", true},
-        {"a state file nested 100000 deep", "sdk_state.json",
-         Text("sdk_state.json", NestedObjects(100000)),
+        {"a state file nested 100000 deep", "sdk_state.json", StateFile(NestedObjects(100000)),
          "sdk_state.json is malformed (nested deeper than 64 levels)", true,
          "attribution: the saved id could not be read from the damaged state file"},
         {"a cut-off state file keeps its id", "sdk_state.json",
-         Text("sdk_state.json",
-              "{\"attribution_id\": \"1700000000000-1234567890123456789\", \"consent\": {\"sta"),
+         StateFile(
+             "{\"attribution_id\": \"1700000000000-1234567890123456789\", \"consent\": {\"sta"),
          "kept what could be read: attribution_id", true, "\"is_first_launch\":false"},
         {"two bad state files in a row", "sdk_state.json",
          [](const fs::path& d, int run) {
