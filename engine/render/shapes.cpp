@@ -119,11 +119,15 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     int w = std::clamp(shape.width, 1, 4096), h = std::clamp(shape.height, 1, 4096);
-    auto tex = std::make_shared<Texture2D>(w, h);
-    std::vector<Vec2> poly = Outline(shape, float(w), float(h));
     float ow = std::max(0.0f, shape.outlineWidth);
-    uint32_t* px = tex->mutableData();
-    for (int y = 0; y < h; ++y) {
+    // A plain rectangle covers every pixel centre fully: one colour, no pixel array.
+    const bool flat = shape.kind == ShapeKind::Rectangle && shape.vertices.empty() &&
+                      shape.label.empty() && (ow <= 0 || shape.outline.a <= 0);
+    auto tex =
+        flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : std::make_shared<Texture2D>(w, h);
+    std::vector<Vec2> poly = flat ? std::vector<Vec2>{} : Outline(shape, float(w), float(h));
+    uint32_t* px = flat ? nullptr : tex->mutableData();
+    for (int y = 0; !flat && y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
             float d = ShapeDist(shape, p, float(w), float(h), poly);
