@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
+#include "minigames/level_registry.h"
 #include "services/ads_manager.h"
 #include "services/native_full_controller.h"
 #include "services/services_object.h"
@@ -93,14 +94,13 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
     for (size_t i = 0; i < templates.size(); ++i) {
-        LevelController* lc =
-            templates[i] ? templates[i]->AssetComponent<LevelController>() : nullptr;
-        if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
+        std::optional<TypeMiniGame> type = TemplateMiniGame(templates[i]);
+        if (!type || !seen.insert(*type).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
+        entry.iconLabel = TypeMiniGameName(*type);
         entry.iconLevel = kTileColours[i % std::size(kTileColours)];
-        entry.TypeMiniGame = lc->typeMiniGame;
+        entry.TypeMiniGame = *type;
         list->Levels.push_back(entry);
     }
     return list;
