@@ -49,19 +49,21 @@ struct Sampler {
         fh = float(h);
         repeat = t->wrapMode == TextureWrapMode::Repeat;
     }
-    uint32_t operator()(float u, float v) const {
-        int x = FloorInt(u * fw), y = FloorInt((1.0f - v) * fh);
+    static int Wrap(int i, int n, bool repeat) {
         if (repeat) {
-            x %= w;
-            y %= h;
-            if (x < 0) x += w;
-            if (y < 0) y += h;
-        } else {
-            x = x < 0 ? 0 : (x >= w ? w - 1 : x);
-            y = y < 0 ? 0 : (y >= h ? h - 1 : y);
+            i %= n;
+            return i < 0 ? i + n : i;
         }
-        return px[size_t(y) * size_t(w) + size_t(x)];
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
     }
+    // The texel row of v, then the texel of u in it.
+    const uint32_t* Row(float v) const {
+        return px + size_t(Wrap(FloorInt((1.0f - v) * fh), h, repeat)) * size_t(w);
+    }
+    uint32_t At(const uint32_t* row, float u) const {
+        return row[Wrap(FloorInt(u * fw), w, repeat)];
+    }
+    uint32_t operator()(float u, float v) const { return At(Row(v), u); }
 };
 
 // Everything a row of the triangle needs; the pixel loop is specialised on what varies.
@@ -118,6 +120,8 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
         uint8_t* st = !kPlain && op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
         float* dr = !kPlain && q.depth ? s.DepthRow(y) : nullptr;
         const uint32_t same = kTex == 2 ? Modulate(q.flatTex, q.flat) : q.flat;
+        // A step of exactly zero leaves v as it is: the whole run reads one texel row.
+        const uint32_t* texRow = kTex == 1 && q.dvdx == 0 ? tex.Row(v) : nullptr;
         bool entered = false;
         for (int x = xs; x <= xe;
              ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += q.dudx, v += q.dvdx, z += q.dzdx) {
@@ -144,7 +148,11 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
                 uint32_t col = PackColor(a.color * k0 + b.color * k1 + c.color * k2);
                 src = kTex == 2 ? Modulate(q.flatTex, col) : col;
             }
-            if constexpr (kTex == 1) src = Modulate(tex(u, v), src);
+            if constexpr (kTex == 1) {
+                const uint32_t t = texRow ? tex.At(texRow, u) : tex(u, v);
+                if ((t >> 24) == 0 && kPlain) continue;  // modulated, still fully transparent
+                src = Modulate(t, src);
+            }
             if constexpr (!kPlain) {
                 if (op == Surface::StencilOp::Write) {
                     if ((src >> 24) > 25) st[x] = ref;  // alpha cut-off of masks
