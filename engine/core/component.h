@@ -116,16 +116,27 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c) return nullptr;
         constexpr std::ptrdiff_t kNo = PTRDIFF_MIN;
+        struct Known {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+        };
+        // A few recent answers in front of the full table (hashing costs more than the cast).
+        thread_local Known recent[16];
         thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
         const std::type_info* type = &typeid(*c);
-        auto it = known.find(type);
-        if (it == known.end()) {
-            T* t = dynamic_cast<T*>(c);
-            std::ptrdiff_t off = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNo;
-            it = known.emplace(type, off).first;
+        Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+        if (slot.type != type) {
+            auto it = known.find(type);
+            if (it == known.end()) {
+                T* t = dynamic_cast<T*>(c);
+                std::ptrdiff_t off =
+                    t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNo;
+                it = known.emplace(type, off).first;
+            }
+            slot = {type, it->second};
         }
-        if (it->second == kNo) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+        if (slot.offset == kNo) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
     }
 }
 
