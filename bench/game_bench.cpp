@@ -14,6 +14,7 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/render/render_service.h"
+#include "engine/render/shapes.h"
 #include "engine/sdk/sdk.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/storage.h"
@@ -72,8 +73,7 @@ class BenchGame {
         eng_->Step();
         InputInjector::PointerUp(at);
         LevelManager* lm = ManagerGame::ExistingLevelManager();
-        return eng_->StepUntil([&] { return lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared; },
-                               5);
+        return eng_->StepUntil([&] { return lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared; }, 5);
     }
 
   private:
@@ -124,6 +124,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     Open(g, level, state);
     state.SetLabel(level < 0 ? "home" : LadderName(level));
     Surface s(540, 960);
+    RenderService::Get().RenderFrame(s);  // what the first drawing makes once (text lines)
     for (auto _ : state) {
         RenderService::Get().RenderFrame(s);
         benchmark::DoNotOptimize(s.pixels().data());
@@ -147,8 +148,10 @@ void BM_IdleLayout(benchmark::State& state) {
         ui.Layout();
 }
 
+// Cold: the shared picture cache is emptied first, as in a fresh process.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
+        Sprites::ClearCache();
         BenchGame g;
         g.eng().Step();
         Surface s(540, 960);
