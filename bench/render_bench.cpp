@@ -2,13 +2,14 @@
 // (images, text and buttons on an overlay canvas), layout included.
 #include <benchmark/benchmark.h>
 
-#include "engine/input/graphic_raycaster.h"
+#include "engine/app/presentation.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -55,6 +56,7 @@ static void BuildScene() {
 
 static void BM_RenderFrame500Sprites200Ui(benchmark::State& state) {
     Engine eng;
+    eng.SetServiceAssembler(EnsurePresentationServices);
     BuildScene();
     auto& rs = RenderService::Get();
     rs.SetScreenSurfaceSize(540, 960);
@@ -70,6 +72,7 @@ BENCHMARK(BM_RenderFrame500Sprites200Ui)->Unit(benchmark::kMillisecond);
 // The same scene stepped headless (layout and hit tests, nothing drawn).
 static void BM_HeadlessFrame500Sprites200Ui(benchmark::State& state) {
     Engine eng;
+    eng.SetServiceAssembler(EnsurePresentationServices);
     BuildScene();
     eng.Step();
     for (auto _ : state)

@@ -2,7 +2,7 @@
 
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
-#include "engine/input/graphic_raycaster.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/simple_pool.h"
 

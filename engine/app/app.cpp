@@ -8,11 +8,12 @@
 #include <thread>
 
 #include "engine/app/platform_services.h"
+#include "engine/app/presentation.h"
 #include "engine/app/window.h"
+#include "engine/core/app_identity.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/render/presentation.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
 
@@ -88,7 +89,9 @@ int App::Run(Engine& eng, const AppOptions& o) {
     EnsurePresentationServices(eng);
     RenderService& rs = RenderService::Get();
     Window window;
-    bool windowed = !o.headless && window.Open(o.windowWidth, o.windowHeight, o.title);
+    bool windowed =
+        !o.headless && window.Open(o.windowWidth, o.windowHeight,
+                                   o.title.empty() ? AppIdentity::Get().title : o.title);
     if (!o.headless && !windowed) {
         Log::Error("no window could be opened; run with --headless to play without one");
         return 1;

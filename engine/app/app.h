@@ -12,7 +12,7 @@ struct AppOptions {
     bool headless = false;
     int windowWidth = 540;
     int windowHeight = 960;
-    std::string title = "Minigame Ladder";
+    std::string title;  // empty: the application's title (AppIdentity)
     // Stop after this many frames (0: run until the window closes or the game quits).
     int frames = 0;
     // Saved after the last frame (PNG), at this width.

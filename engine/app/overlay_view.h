@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/input/event_handlers.h"
+#include "engine/events/event_handlers.h"
 
 namespace engine {
 

@@ -1,8 +1,10 @@
 #include "engine/app/platform_services.h"
 
 #include "engine/app/overlay_view.h"
+#include "engine/app/presentation.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/sdk/sdk.h"
@@ -10,6 +12,10 @@
 namespace engine {
 
 PlatformServices::PlatformServices() {
+    if (Engine* e = Engine::Current()) {
+        e->Service<InputService>();
+        e->SetServiceAssembler(EnsurePresentationServices);
+    }
     sdk::Sdk::SetGameTimeProvider(
         [] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
     sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };

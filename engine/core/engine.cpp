@@ -6,8 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace engine {
 namespace {
@@ -19,7 +18,6 @@ Engine::Engine(EngineOptions options)
     if (g_current) Log::Error("a second Engine was created while one is running");
     g_current = this;
     Random::InitState(options.seed);
-    InputSystem::Reset();
     auto s = std::make_unique<Scene>();
     s->name_ = "Untitled";
     s->loaded_ = true;
@@ -46,7 +44,6 @@ Engine::~Engine() {
     scheduler_->Clear();
     ordered_.clear();
     services_.clear();
-    InputSystem::Reset();
     MainThread::Clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -385,7 +382,8 @@ void Engine::Step(float realDt) {
     ++k.frameCount;
 
     // 1. Input and work posted to the main thread.
-    InputSystem::BeginFrame();
+    for (size_t si = 0; si < ordered_.size(); ++si)
+        ordered_[si]->ReadInput();
     MainThread::Drain();
     for (size_t si = 0; si < ordered_.size(); ++si)
         ordered_[si]->BeginFrame();

@@ -19,6 +19,7 @@ class EngineService {
   public:
     virtual ~EngineService() = default;
     virtual int Order() const { return 0; }
+    virtual void ReadInput() {}                          // 1. before work posted to the thread
     virtual void BeginFrame() {}                         // 1. after input
     virtual void FixedStep(float dt) {}                  // 2. after fixed-step handlers
     virtual void Animate(float dt, float unscaledDt) {}  // 6. tweens
@@ -79,6 +80,15 @@ class Engine {
 
     Scheduler& scheduler() { return *scheduler_; }
 
+    // The services that must come together (drawing, interface, events, animation) are created
+    // by the layer that knows them all; a lower layer asks for them on first use.
+    void SetServiceAssembler(std::function<void(Engine&)> assemble) {
+        assembler_ = std::move(assemble);
+    }
+    void AssembleServices() {
+        if (assembler_) assembler_(*this);
+    }
+
     // Builds (prefabs, scenes) defer waking until the outermost build ends.
     void BeginBuild();
     void EndBuild(GameObject* root);  // wakes root's hierarchy when the outermost build ends
@@ -136,6 +146,7 @@ class Engine {
     std::map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> ordered_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::function<void(Engine&)> assembler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;

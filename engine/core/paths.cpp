@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/app_identity.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -18,12 +19,15 @@ std::filesystem::path Home() {
 
 std::filesystem::path Paths::DataDir() {
     if (g_dir.empty()) {
-        if (const char* d = std::getenv("LADDER_DATA_DIR"); d && *d) {
+        const AppIdentity& app = AppIdentity::Get();
+        const char* d =
+            app.dataDirVariable.empty() ? nullptr : std::getenv(app.dataDirVariable.c_str());
+        if (d && *d) {
             g_dir = d;
         } else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
-            g_dir = std::filesystem::path(x) / "minigame-ladder";
+            g_dir = std::filesystem::path(x) / app.dataFolder;
         } else {
-            g_dir = Home() / ".local" / "share" / "minigame-ladder";
+            g_dir = Home() / ".local" / "share" / app.dataFolder;
         }
     }
     if (g_created != g_dir) {

@@ -1,6 +1,7 @@
 #pragma once
-// Where the user's data lives: --data-dir, else $LADDER_DATA_DIR, else
-// $XDG_DATA_HOME/minigame-ladder, else ~/.local/share/minigame-ladder. Created on first use.
+// Where the user's data lives: --data-dir, else the application's data-folder variable, else
+// $XDG_DATA_HOME/<its data folder>, else ~/.local/share/<its data folder> (see AppIdentity).
+// Created on first use.
 #include <filesystem>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/app_identity.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -11,7 +12,6 @@ namespace engine {
 namespace {
 constexpr const char* kFile = "device.json";
 constexpr const char* kKey = "packageName";
-constexpr const char* kFallback = "com.minigame.ladder";
 
 std::optional<std::string> g_id;
 
@@ -37,7 +37,7 @@ std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
 
 const std::string& AppInfo::PackageName() {
     if (!g_id) {
-        g_id = kFallback;
+        g_id = AppIdentity::Get().packageId;
         if (auto s = ReadFrom(Paths::ShippedDir() / kFile)) g_id = *s;
         if (auto u = ReadFrom(Paths::DataDir() / kFile)) g_id = *u;
     }

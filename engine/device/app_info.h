@@ -1,6 +1,7 @@
 #pragma once
 // The application's package identifier, a setting: "packageName" in device.json, shipped in the
-// config folder and overridable by a device.json in the user data folder.
+// config folder and overridable by a device.json in the user data folder; without either, the
+// identifier the application gave (AppIdentity).
 #include <string>
 
 namespace engine {

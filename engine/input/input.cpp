@@ -27,6 +27,10 @@ State& S() {
     static State s;
     return s;
 }
+void Queue(const Event& e) {
+    if (Engine* engine = Engine::Current()) engine->Service<InputService>();
+    S().queue.push_back(e);
+}
 }  // namespace
 
 bool Input::multiTouchEnabled = true;
@@ -81,19 +85,19 @@ bool Input::anyKeyDown() {
 }
 
 void InputInjector::PointerDown(Vec2 p, int f) {
-    S().queue.push_back({Ev::Down, p, f, KeyCode::None});
+    Queue({Ev::Down, p, f, KeyCode::None});
 }
 void InputInjector::PointerMove(Vec2 p, int f) {
-    S().queue.push_back({Ev::Move, p, f, KeyCode::None});
+    Queue({Ev::Move, p, f, KeyCode::None});
 }
 void InputInjector::PointerUp(Vec2 p, int f) {
-    S().queue.push_back({Ev::Up, p, f, KeyCode::None});
+    Queue({Ev::Up, p, f, KeyCode::None});
 }
 void InputInjector::KeyDown(KeyCode k) {
-    S().queue.push_back({Ev::KeyDown, {}, 0, k});
+    Queue({Ev::KeyDown, {}, 0, k});
 }
 void InputInjector::KeyUp(KeyCode k) {
-    S().queue.push_back({Ev::KeyUp, {}, 0, k});
+    Queue({Ev::KeyUp, {}, 0, k});
 }
 void InputInjector::Clear() {
     S().queue.clear();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -79,6 +80,17 @@ class InputSystem {
   public:
     static void BeginFrame();
     static void Reset();
+};
+
+// Plugs input into the frame: created with the first injected event, it applies the queued
+// events as each frame begins and clears the state when the engine goes.
+class InputService : public EngineService {
+  public:
+    InputService() { InputSystem::Reset(); }
+    ~InputService() override { InputSystem::Reset(); }
+    // Last, so joining during a frame shifts no other service.
+    int Order() const override { return 1000; }
+    void ReadInput() override { InputSystem::BeginFrame(); }
 };
 
 }  // namespace engine

@@ -10,11 +10,11 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/hinge_joint2d.h"
-#include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/physics2d_types.h"
 #include "engine/physics2d/rigidbody2d.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
-#include "engine/physics2d/layer_mask.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/colliders3d.h"
 #include "engine/physics3d/physics3d_types.h"

@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/color_target.h"
 #include "engine/render/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -142,7 +142,7 @@ void ApplyColor(GameObject* g, const float v[4], bool alphaOnly) {
         return alphaOnly ? c.WithAlpha(v[0]) : Color{v[0], v[1], v[2], v[3]};
     };
     if (auto* sr = g->GetComponent<SpriteRenderer>()) sr->SetColor(mix(sr->color()));
-    if (auto* gr = g->GetComponent<ui::Graphic>()) gr->SetColor(mix(gr->color()));
+    if (auto* gr = g->GetComponent<ColorTarget>()) gr->SetTargetColor(mix(gr->targetColor()));
     if (auto* tm = g->GetComponent<TextMesh>()) tm->SetColor(mix(tm->color()));
     if (auto* sk = g->GetComponent<SkeletonAnimation>())
         sk->skeleton().SetColor(mix(sk->skeleton().color()));

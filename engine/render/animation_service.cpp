@@ -4,14 +4,13 @@
 
 #include "engine/render/animation.h"
 #include "engine/render/animator.h"
-#include "engine/render/presentation.h"
 #include "engine/render/skeleton_animation.h"
 
 namespace engine {
 
 AnimationService& AnimationService::Get() {
     Engine& e = Engine::Get();
-    if (!e.FindService<AnimationService>()) EnsurePresentationServices(e);
+    if (!e.FindService<AnimationService>()) e.AssembleServices();
     return e.Service<AnimationService>();
 }
 AnimationService* AnimationService::Find() {

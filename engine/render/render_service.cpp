@@ -5,14 +5,13 @@
 #include "engine/core/game_object.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/presentation.h"
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
 
 RenderService& RenderService::Get() {
     Engine& e = Engine::Get();
-    if (!e.FindService<RenderService>()) EnsurePresentationServices(e);
+    if (!e.FindService<RenderService>()) e.AssembleServices();
     return e.Service<RenderService>();
 }
 RenderService* RenderService::Find() {

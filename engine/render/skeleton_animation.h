@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ui_event.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A push button: raises onClick when a click (down and up on it, no drag) lands while it is
 // interactable.
+#include "engine/core/ui_event.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine::ui {
 

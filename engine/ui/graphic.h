@@ -3,6 +3,7 @@
 // service draws graphics in hierarchy order (later siblings on top) and hit-tests them in reverse.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/color_target.h"
 #include "engine/render/render_context.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ class RectTransform;
 
 namespace engine::ui {
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
   public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
+    Color targetColor() const override { return color_; }
+    void SetTargetColor(Color c) override { SetColor(c); }
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 

@@ -3,10 +3,10 @@
 // inertia (real time, so it scrolls while game time is stopped). Normalised position 0 is the
 // left / bottom end, 1 the right / top end.
 #include "engine/core/object.h"
-#include "engine/input/event_handlers.h"
+#include "engine/core/ui_event.h"
+#include "engine/events/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine::ui {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {

@@ -2,7 +2,7 @@
 // Base of interactive controls: the interactable switch (also off under a non-interactable canvas
 // group), the pressed / highlighted state and the colour tint of the target graphic.
 #include "engine/core/object.h"
-#include "engine/input/event_handlers.h"
+#include "engine/events/event_handlers.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {

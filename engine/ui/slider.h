@@ -2,9 +2,9 @@
 // A slider between a minimum and maximum: dragging or pressing on it sets the value; the fill and
 // handle follow; listeners hear real changes.
 #include "engine/core/object.h"
+#include "engine/core/ui_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine::ui {
 

@@ -3,8 +3,8 @@
 // one on (and, unless switching off is allowed, exactly one).
 #include <vector>
 
+#include "engine/core/ui_event.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_event.h"
 
 namespace engine::ui {
 

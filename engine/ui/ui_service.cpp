@@ -5,12 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/input/graphic_raycaster.h"
 #include "engine/render/camera.h"
-#include "engine/render/presentation.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -21,7 +20,7 @@ UiService::UiService() = default;
 
 UiService& UiService::Get() {
     Engine& e = Engine::Get();
-    if (!e.FindService<UiService>()) EnsurePresentationServices(e);
+    if (!e.FindService<UiService>()) e.AssembleServices();
     return e.Service<UiService>();
 }
 UiService* UiService::Find() {

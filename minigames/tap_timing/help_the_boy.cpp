@@ -4,7 +4,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/skeleton_animation.h"
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/tween/game_tween.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "app/sound_controller.h"
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 #include "foundation/ui_example.h"
 
 #include "engine/device/screen.h"
-#include "engine/input/graphic_raycaster.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "foundation/ui_manager.h"
 #include "support/harness.h"

@@ -8,7 +8,6 @@
 
 #include "engine/app/app.h"
 #include "engine/core/png.h"
-#include "engine/input/graphic_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
@@ -16,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/harness.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A headless engine with one overlay canvas (scaled for 1080 x 1920, with a raycaster).
-#include "engine/input/event_system.h"
-#include "engine/input/graphic_raycaster.h"
+#include "engine/events/event_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

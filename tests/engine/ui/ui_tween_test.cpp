@@ -1,7 +1,7 @@
 // Tweens of interface and sprite properties, as popups and panels use them.
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/game_tween.h"
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 #include "ui_fixture.h"
 
 using namespace engine;

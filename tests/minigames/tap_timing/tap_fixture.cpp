@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/png.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/storage/save_store.h"

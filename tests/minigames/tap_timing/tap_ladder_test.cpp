@@ -1,7 +1,7 @@
 // The nine games on the ladder of the real game scene: Play starts level 1 with the first of them.
 #include "core/core_game.h"
 #include "engine/core/scene.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"

@@ -1,4 +1,4 @@
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,8 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/presentation.h"
-#include "engine/ui/ui_service.h"
+#include "engine/render/render_service.h"
 
 namespace engine {
 namespace {
@@ -37,12 +36,17 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
             if (t == u) return t->gameObject();
     return nullptr;
 }
+// The interface lays itself out through the drawing's canvas source.
+void SettleLayout() {
+    if (auto* rs = RenderService::Find())
+        if (auto* canvases = rs->canvasSource()) canvases->EnsureLayout();
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
-    if (!e->FindService<EventSystem>()) EnsurePresentationServices(*e);
+    if (!e->FindService<EventSystem>()) e->AssembleServices();
     return &e->Service<EventSystem>();
 }
 
@@ -61,7 +65,7 @@ void EventSystem::RemoveRaycaster(BaseRaycaster* r) {
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& out) {
     // Game code may ask mid-frame, after moving things: settle the layout first.
-    if (auto* ui = ui::UiService::Find()) ui->EnsureLayout();
+    SettleLayout();
     Collect(e, out);
 }
 
@@ -107,7 +111,7 @@ void EventSystem::FillRaycast(PointerEventData& d) {
 
 void EventSystem::BeginFrame() {
     if (!enabled_) return;
-    if (auto* ui = ui::UiService::Find()) ui->EnsureLayout();
+    SettleLayout();
     // The mouse: what is under it, for "is the pointer over the interface".
     Vec3 mp = Input::mousePosition();
     PointerEventData probe;

@@ -1,9 +1,9 @@
-#include "engine/input/physics2d_raycaster.h"
+#include "engine/events/physics2d_raycaster.h"
 
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "engine/input/physics2d_raycaster.h"
+#include "engine/events/physics2d_raycaster.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"

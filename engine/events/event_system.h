@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/input/base_raycaster.h"
-#include "engine/input/event_handlers.h"
+#include "engine/events/base_raycaster.h"
+#include "engine/events/event_handlers.h"
 #include "engine/input/input.h"
 
 namespace engine {

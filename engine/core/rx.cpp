@@ -1,4 +1,4 @@
-#include "engine/time/rx.h"
+#include "engine/core/rx.h"
 
 #include <algorithm>
 #include <map>

@@ -2,7 +2,7 @@
 // Put on a camera: lets the event system send pointer events (down, click, drag...) to objects
 // whose 2D collider is under the pointer, in front-to-back order of their renderers' sorting.
 #include "engine/core/component.h"
-#include "engine/input/base_raycaster.h"
+#include "engine/events/base_raycaster.h"
 
 namespace engine {
 

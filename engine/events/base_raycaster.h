@@ -4,7 +4,7 @@
 // EventSystem::AddRaycaster while enabled.
 #include <vector>
 
-#include "engine/input/event_data.h"
+#include "engine/events/event_data.h"
 
 namespace engine {
 

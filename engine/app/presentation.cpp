@@ -1,7 +1,7 @@
-#include "engine/render/presentation.h"
+#include "engine/app/presentation.h"
 
 #include "engine/core/engine.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/ui_service.h"

@@ -2,7 +2,7 @@
 // Hit tests the graphics of its canvas (raycast targets, not under a canvas group that stops
 // raycasts, inside their masks), top-most first. Put it on a canvas to make it interactive.
 #include "engine/core/component.h"
-#include "engine/input/base_raycaster.h"
+#include "engine/events/base_raycaster.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Pointer event handler interfaces. A component that implements one receives that event when the
 // event system sends it to its object (or, for most events, to the nearest ancestor that has a
 // handler).
-#include "engine/input/event_data.h"
+#include "engine/events/event_data.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/game_tween_ui.h"
+#include "engine/tween_ui/game_tween_ui.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"

@@ -1,10 +1,10 @@
-#include "engine/input/graphic_raycaster.h"
+#include "engine/ui/graphic_raycaster.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "engine/core/transform.h"
-#include "engine/input/event_system.h"
+#include "engine/events/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/canvas.h"

@@ -1,10 +1,10 @@
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 
 #include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/time/rx.h"
+#include "engine/core/rx.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // Reactive timers and streams as the music clock and hint timers use them.
-#include "engine/time/rx.h"
+#include "engine/core/rx.h"
 
 #include "support/harness.h"
 
