@@ -108,12 +108,8 @@ void GameLose::KeepGoing() {
 }
 
 void GameLose::OnClickedBtnRetry() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<GameLose> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self || !self->gameObject()->activeInHierarchy()) return;
         self->call = [self] {
             if (self) self->Retry();
@@ -139,9 +135,7 @@ void GameLose::Retry() {
 }
 
 void GameLose::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GoHomeBehindInter(gameObject());
+    GoHomeBehindInter(isOnClicked, gameObject());
 }
 
 void GameLose::OnClickedBtnSetting() {

@@ -26,12 +26,8 @@ HomePanel* HomePanel::Build(Transform* parent) {
     AddImage(root, Color::White(), Backdrop());
     auto* home = root->AddComponent<HomePanel>();
     GameObject* content = Stretch("Content", root->transform());
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->target = content->transform();
-    anim->group = content->AddComponent<CanvasGroup>();
-    anim->clips["Intro_HomePanel"] = {0.3f, false};
+    auto* anim = StateAnimator::Add(root, content, "Intro_HomePanel", 0.3f);
     anim->clips[kStateClose] = {0.45f, true};
-    anim->defaultState = "Intro_HomePanel";
     home->anim = anim;
     Transform* c = content->transform();
 

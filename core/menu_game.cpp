@@ -146,12 +146,8 @@ void MenuGame::FinishBackHome() {
 }
 
 void MenuGame::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<MenuGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (self) self->BackHome(kHomeDelay);
     });
 }

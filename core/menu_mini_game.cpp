@@ -85,15 +85,12 @@ void MenuMiniGame::SetHideUI(bool isHide) {
 
 void MenuMiniGame::OnClickedBtnBack() {
     if (isOnClicked) return;
-    isOnClicked = true;
     CancelInvoke();
     GameTween::KillAll(false);
     ManagerGame* hub = ManagerGame::Ins();
     hub->CancelInvoke();
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<MenuMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self) return;
         GlobalConfig* gc = GlobalConfig::Ins();
         ManagerGame* hub = ManagerGame::Ins();

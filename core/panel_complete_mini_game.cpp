@@ -143,9 +143,7 @@ void PanelCompleteMiniGame::AnimStikerStart() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GoHomeBehindInter(gameObject());
+    GoHomeBehindInter(isOnClicked, gameObject());
 }
 
 void PanelCompleteMiniGame::OnClickedBtnBuild() {
@@ -201,12 +199,8 @@ void PanelCompleteMiniGame::OnClickedBtnSavePhoto() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnPlayAgain() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<PanelCompleteMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         GlobalConfig* gc = GlobalConfig::Ins();
         if (LevelManager* lm = LM()) {
             if (gc->modeGame == MODEGAME::SUBMODE) {
@@ -224,12 +218,8 @@ void PanelCompleteMiniGame::OnClickedBtnPlayAgain() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnNext() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<PanelCompleteMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self) return;
         self->PlayNextEntry();
         if (self) self->gameObject()->SetActive(false);

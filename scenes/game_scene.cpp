@@ -110,6 +110,13 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 void BuildGameScene(Scene&) {
     bool servicesCreated = false;
     GameObject* services = StartServices(servicesCreated);
+    BuildGameWith(GameLadder(), services);
+    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr;
+        ads && servicesCreated)
+        GameObject::Create("AdsKick")->AddComponent<AdsKick>()->ads = ads;
+}
+
+CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     Camera* camera = BuildGameCamera();
     GameObject* canvas = BuildGameCanvas()->gameObject();
 
@@ -117,7 +124,6 @@ void BuildGameScene(Scene&) {
     auto* gc = Child(managers, "GlobalConfig")->AddComponent<GlobalConfig>();
     Child(managers, "SoundController")->AddComponent<SoundController>();
 
-    LadderTemplates ladder = GameLadder();
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
@@ -136,7 +142,5 @@ void BuildGameScene(Scene&) {
     Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =
         core.hub->homePanel;
     core.Activate();
-    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr;
-        ads && servicesCreated)
-        Child(managers, "AdsKick")->AddComponent<AdsKick>()->ads = ads;
+    return core;
 }

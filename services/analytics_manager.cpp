@@ -59,15 +59,12 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::OnEnable() {
-    engine::Ref<AnalyticsManager> self(this);
-    initToken_ = FirebaseManager::OnInitDone().Add([self] {
-        if (AnalyticsManager* a = self.get()) a->SetUserPropertiesFromRecords();
-    });
+    initDone_.Add(this, FirebaseManager::OnInitDone(),
+                  [](AnalyticsManager& a) { a.SetUserPropertiesFromRecords(); });
 }
 
 void AnalyticsManager::OnDisable() {
-    FirebaseManager::OnInitDone().Remove(initToken_);
-    initToken_ = 0;
+    initDone_.Clear();
 }
 
 void AnalyticsManager::OnDestroy() {

@@ -83,15 +83,11 @@ void RemoteConfigControl::Awake() {
 }
 
 void RemoteConfigControl::OnEnable() {
-    engine::Ref<RemoteConfigControl> self(this);
-    initToken_ = FirebaseManager::OnInitDone().Add([self] {
-        if (RemoteConfigControl* c = self.get()) c->Init();
-    });
+    initDone_.Add(this, FirebaseManager::OnInitDone(), [](RemoteConfigControl& c) { c.Init(); });
 }
 
 void RemoteConfigControl::OnDisable() {
-    FirebaseManager::OnInitDone().Remove(initToken_);
-    initToken_ = 0;
+    initDone_.Clear();
 }
 
 void RemoteConfigControl::OnDestroy() {

@@ -1,10 +1,10 @@
 // The teeth: a tooth sweeps over a worried face whose upper teeth have a gap.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/crew_match.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.7f;
@@ -89,10 +89,10 @@ PrefabRef CrewMatchTemplate() {
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.7f,
                     .speedDrop = 0.35f,
-                    .hint = hint->gameObject()});
-        game->targetObje = face;
-        game->PosLvlLeft = posLeft;
-        game->PosLvRight = posRight;
+                    .hint = hint->gameObject(),
+                    .targetObject = face,
+                    .targetLeft = posLeft,
+                    .targetRight = posRight});
         game->target = target;
         game->targetFail = fail;
         game->teath = mouth;

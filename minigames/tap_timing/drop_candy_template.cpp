@@ -1,11 +1,11 @@
 // The drink that fizzes: a hand holds a mint over a bottle of cola.
 #include "engine/physics2d/physics2d.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/drop_candy.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.5f;  // the hand above the mint stays under the title
@@ -123,8 +123,8 @@ PrefabRef DropCandyTemplate() {
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.5f,
                     .speedDrop = 0.3f,
-                    .hint = hint->gameObject()});
-        game->targetObje = bottle;
+                    .hint = hint->gameObject(),
+                    .targetObject = bottle});
         game->target = target;
         game->targetFail = fail;
         game->handOut = hand->transform();

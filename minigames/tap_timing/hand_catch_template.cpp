@@ -1,10 +1,10 @@
 // The hand: an open hand sweeps over a kitchen table where a fly has landed.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/hand_catch.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.45f;  // the fingertips stay under the title
@@ -120,8 +120,8 @@ PrefabRef HandCatchTemplate() {
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.1f,
                     .speedDrop = 0.15f,
-                    .hint = hint->gameObject()});
-        game->targetObje = fly;
+                    .hint = hint->gameObject(),
+                    .targetObject = fly});
         game->hand = open->gameObject();
         game->handCatch = closed->gameObject();
         game->posMoveTarget = slap;

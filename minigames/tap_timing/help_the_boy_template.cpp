@@ -5,12 +5,12 @@
 #include "engine/render/animator.h"
 #include "engine/render/skeleton_animation.h"
 #include "engine/render/sprite_mask.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/help_the_boy.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kGround = -1.6f;

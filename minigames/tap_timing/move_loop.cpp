@@ -159,3 +159,19 @@ void MoveLoop::ShowLoseDirect(float delay) {
 void MoveLoop::ShowWinDirect(float delay) {
     ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
 }
+
+void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s) {
+    game.levelController = level;
+    game.boundaryLeft = s.left;
+    game.boundaryRight = s.right;
+    game.objCheck = s.check;
+    game.posTargetCheck = s.target;
+    game.distanceMatch = s.distanceMatch;
+    game.typeRangeCheck = s.axis;
+    game.speedLoopVertical = s.speedLoop;
+    game.speedDrop = s.speedDrop;
+    game.hintObj = s.hint;
+    game.targetObje = s.targetObject;
+    game.PosLvlLeft = s.targetLeft;
+    game.PosLvRight = s.targetRight;
+}

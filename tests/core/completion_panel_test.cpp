@@ -9,18 +9,18 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreCompletionPanel : public GameFixture {
+class CoreCompletionPanel : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
+        GameDriver::SetUp();
         BuildGame(
             {{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}, {TypeMiniGame::Lv9}, {TypeMiniGame::Lv11}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
         Gallery::SetRoot(dir_->path() / "Pictures");
     }
     // Wins `type` in `mode` (the ladder for COREMODE) and waits for the completion panel.
@@ -28,7 +28,7 @@ class CoreCompletionPanel : public GameFixture {
         home()->gameObject()->SetActive(false);
         GlobalConfig* gc = GlobalConfig::Ins();
         if (mode == MODEGAME::COREMODE) {
-            PlayCore();
+            PlayLadder();
         } else {
             gc->SetGamePlay(mode, type);
             lm()->PlayMiniGameSelect(type);
@@ -185,4 +185,11 @@ TEST_F(CoreCompletionPanel, BuildAndSettingsSayTheirScreensAreNotThereYet) {
     TapOn(complete()->btnHome.get());
     Frames(1);
     EXPECT_TRUE(Shown(home()));
+}
+
+TEST_F(CoreCompletionPanel, AListWinSavesTheBuildTutorialsStart) {
+    ASSERT_FALSE(Saved<bool>("StartTUTBuild", false));
+    WinIn(MODEGAME::SUBMODE, TypeMiniGame::Lv5);
+    EXPECT_TRUE(Saved<bool>("StartTUTBuild", false));
+    EXPECT_EQ(LevelPlaying(), 0);
 }

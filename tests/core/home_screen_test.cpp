@@ -1,13 +1,14 @@
 // The home screen: the tile row with its native-ad tiles, a tile starting its mini-game, the
 // event hint shown once, what opening the screen resets, and the buttons whose screens are
 // still to come.
+#include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreHomeScreen : public GameFixture {
+class CoreHomeScreen : public GameDriver {
   protected:
     void Build(int entries) {
         std::vector<TypeMiniGame> types;
@@ -16,8 +17,8 @@ class CoreHomeScreen : public GameFixture {
             types.push_back(TypeMiniGame(i));
             easy.push_back({TypeMiniGame(i)});
         }
-        SetNormalList(types);
         BuildGame(easy);
+        SetNormalList(types);
         Seconds(0.4f);
     }
     // The row as shown: T for a mini-game tile, A for a native-ad tile.
@@ -95,7 +96,7 @@ TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevel) {
 TEST_F(CoreHomeScreen, OpeningReturnsToTheCoreModeAndTearsDownALevelLeftBehind) {
     Build(3);
     GlobalConfig* gc = GlobalConfig::Ins();
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     gc->modeGame = MODEGAME::SUBMODE;
     gc->IsCameraOn = true;
@@ -133,4 +134,17 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         EXPECT_FALSE(home()->isOnClicked);
     }
     EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));  // pressing the event button counts
+}
+
+TEST_F(CoreHomeScreen, ClosingTheScreenBringsTheBannerBackUnlessTheEventListOpens) {
+    Build(2);
+    StartAds();
+    for (bool eventPressed : {false, true}) {
+        SCOPED_TRACE(eventPressed);
+        Reopen();
+        home()->isPressMinGame = eventPressed;
+        const int before = sdk::CallLog::Count("mediation", "ShowBanner");
+        home()->gameObject()->SetActive(false);
+        EXPECT_EQ(sdk::CallLog::Count("mediation", "ShowBanner") - before, eventPressed ? 0 : 1);
+    }
 }

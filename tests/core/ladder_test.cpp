@@ -1,10 +1,10 @@
 // The ladder order, list picks and multi-step levels.
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-using CoreLadder = GameFixture;
+using CoreLadder = GameDriver;
 
 std::vector<TemplateSpec> Group(int n, int firstType) {
     std::vector<TemplateSpec> v;
@@ -22,7 +22,7 @@ TEST_F(CoreLadder, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
     };
     for (Case c : {Case{79, 79}, Case{80, 0}, Case{165, 5}}) {
         SetLevelPlaying(c.counter);
-        PlayCore();
+        PlayLadder();
         ASSERT_NE(level(), nullptr);
         EXPECT_EQ(ToInt(level()->typeMiniGame), c.element) << c.counter;
         EXPECT_EQ(LevelPlaying(), c.counter);  // the saved counter itself is never wrapped
@@ -47,7 +47,7 @@ TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused)
 
 TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     BuildGame({{TypeMiniGame::Lv2, 3}});
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     int stepPanels = 0;
     lm()->callNextStep = [this] {
@@ -75,7 +75,7 @@ TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
 
 TEST_F(CoreLadder, StepWinWithoutANextStepDoesNotStrandThePlayer) {
     BuildGame({{TypeMiniGame::Lv2, 3}});
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameWin(1.0f);
     ASSERT_TRUE(Shown(hub()->panelWin.get()));
@@ -87,14 +87,14 @@ TEST_F(CoreLadder, StepWinWithoutANextStepDoesNotStrandThePlayer) {
 
 TEST_F(CoreLadder, EmptyLadderLogsInsteadOfCrashing) {
     BuildGame({});
-    PlayCore();
+    PlayLadder();
     EXPECT_EQ(level(), nullptr);
     EXPECT_TRUE(Log::Contains("the ladder has no levels"));
 }
 
 TEST_F(CoreLadder, OneStepLevelsUseTheOneStepDots) {
     BuildGame({{TypeMiniGame::Lv2, 0}, {TypeMiniGame::Lv3, 3}});
-    PlayCore();
+    PlayLadder();
     EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::OneStep);
     Seconds(0.6f);
     game()->GameWin(0.5f);  // no steps: final at once

@@ -3,23 +3,23 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
 #include "engine/sdk/settings.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreLossPanel : public GameFixture {
+class CoreLossPanel : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}, {TypeMiniGame::Lv9, 3}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
     }
     // Plays `type` in `mode` (the core ladder for COREMODE) and loses it.
     void LoseIn(MODEGAME mode, TypeMiniGame type = TypeMiniGame::Lv3) {
         GlobalConfig* gc = GlobalConfig::Ins();
         if (mode == MODEGAME::COREMODE) {
-            PlayCore();
+            PlayLadder();
         } else {
             home()->gameObject()->SetActive(false);
             gc->SetGamePlay(mode, type);

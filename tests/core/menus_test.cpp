@@ -2,15 +2,15 @@
 // hide-interface toggle, the list menu's back button, and the dots for one and three steps.
 #include "engine/sdk/ad_overlay.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreMenus : public GameFixture {
+class CoreMenus : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5, 3}, {TypeMiniGame::Lv7}});
     }
     ProcessLevel* dots() const { return hub()->processLevel.get(); }
@@ -24,14 +24,14 @@ class CoreMenus : public GameFixture {
 }  // namespace
 
 TEST_F(CoreMenus, StepDotsTakeTheLookOfTheLevelAndLightUpToTheStep) {
-    PlayCore();
+    PlayLadder();
     EXPECT_TRUE(dots()->oneStep->activeSelf());
     EXPECT_FALSE(dots()->threeStep->activeSelf());
     EXPECT_EQ(dots()->canvasGroup->alpha(), 0.0f);  // fading in
     Seconds(0.55f);
     EXPECT_EQ(dots()->canvasGroup->alpha(), 1.0f);
     SetLevelPlaying(1);
-    PlayCore();
+    PlayLadder();
     EXPECT_FALSE(dots()->oneStep->activeSelf());
     EXPECT_TRUE(dots()->threeStep->activeSelf());
     struct Case {
@@ -45,7 +45,7 @@ TEST_F(CoreMenus, StepDotsTakeTheLookOfTheLevelAndLightUpToTheStep) {
 }
 
 TEST_F(CoreMenus, BothMenusShowTheTimeAsTwoDigitMinutesAndSeconds) {
-    PlayCore();
+    PlayLadder();
     struct Case {
         float seconds;
         const char* text;
@@ -64,7 +64,7 @@ TEST_F(CoreMenus, BothMenusShowTheTimeAsTwoDigitMinutesAndSeconds) {
 
 TEST_F(CoreMenus, SkipWorksOnlyOnceTheCurtainIsGoneAndMovesTheLadderOn) {
     StartAds();
-    PlayCore();
+    PlayLadder();
     Frames(2);
     auto* group = menu()->btnSkip->GetComponent<CanvasGroup>();
     EXPECT_FALSE(group->interactable());
@@ -86,7 +86,7 @@ TEST_F(CoreMenus, SkipWorksOnlyOnceTheCurtainIsGoneAndMovesTheLadderOn) {
 
 TEST_F(CoreMenus, ASkipRewardArrivingAfterAWinDoesNotMoveTheLadderTwice) {
     StartAds();
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     Frames(1);
     menu()->OnClickedBtnSkip();
@@ -101,7 +101,7 @@ TEST_F(CoreMenus, ASkipRewardArrivingAfterAWinDoesNotMoveTheLadderTwice) {
 }
 
 TEST_F(CoreMenus, TheSkipButtonHidesWhenAResultComes) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     EXPECT_TRUE(Shown(menu()->btnSkip.get()));
     game()->GameLose(1.0f);
@@ -109,7 +109,7 @@ TEST_F(CoreMenus, TheSkipButtonHidesWhenAResultComes) {
 }
 
 TEST_F(CoreMenus, HideInterfaceTogglesTheControlsAndTheIcon) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     TapOn(menu()->btnHideUI.get());
     EXPECT_TRUE(menu()->isHideUI);
@@ -122,7 +122,7 @@ TEST_F(CoreMenus, HideInterfaceTogglesTheControlsAndTheIcon) {
 }
 
 TEST_F(CoreMenus, TheListButtonNeedsTheListScreenAndDoesNotFreezeTheLevelWithoutIt) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     TapOn(menu()->btnMiniGame.get());
     EXPECT_FALSE(GlobalConfig::Ins()->isPauseGame);
@@ -155,7 +155,7 @@ TEST_F(CoreMenus, TheListMenuShowsForListPicksAndItsBackButtonGoesHome) {
 }
 
 TEST_F(CoreMenus, CameraButtonsShowForCameraLevelsAndWorkOnlyUntilTheResult) {
-    PlayCore();
+    PlayLadder();
     CameraController* cam = menu()->cameraController.get();
     EXPECT_FALSE(Shown(cam));  // shown 0.7 s after the menu opens
     Seconds(0.75f);
@@ -174,4 +174,17 @@ TEST_F(CoreMenus, CameraButtonsShowForCameraLevelsAndWorkOnlyUntilTheResult) {
     lm()->SetUpUIGame(false);
     Seconds(0.8f);
     EXPECT_FALSE(Shown(cam));
+}
+
+TEST_F(CoreMenus, SkippingAListPickResetsOnlyTheListMenusTimeAndMovesTheLadderOn) {
+    PlayPick(TypeMiniGame::Lv7);
+    WaitAppeared();
+    lm()->SetTimeGame(12);
+    ASSERT_EQ(menu()->txtCountDown->text(), "00:12");
+    lm()->SkipMiniGame();
+    EXPECT_EQ(lm()->menuMiniGame->txtTimeGame->text(), "00:30");
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:12");  // the hidden core menu keeps its time
+    EXPECT_EQ(menu()->txtLvl->text(), "Level 2");
+    EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(lm()->TimeGame(), 30);
 }

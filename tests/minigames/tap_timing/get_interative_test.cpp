@@ -2,17 +2,17 @@
 #include "minigames/tap_timing/get_interative.h"
 #include "bare_loop.h"
 #include "engine/physics2d/physics2d.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class TapTimingGetInterative : public TapFixture {
+class TapTimingGetInterative : public SweepDriver {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({Bare({})});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         auto* zone = GameObject::Create("Zone");
         zone->transform()->SetPosition({0, -3, 0});
@@ -20,7 +20,7 @@ class TapTimingGetInterative : public TapFixture {
         box->SetIsTrigger(true);
         box->SetSize({1, 1});
         probe = zone->AddComponent<GetInterative>();
-        probe->moveLoop = gameAs<RecordingLoop>();
+        probe->moveLoop = GameAs<RecordingLoop>();
         probe->callAction = [this] { ++actions; };
         probe->callIsCol = [this] { ++collisions; };
     }
@@ -43,7 +43,7 @@ class TapTimingGetInterative : public TapFixture {
         Frames(3);
     }
     void TapWith(bool win) {
-        gameAs<RecordingLoop>()->distanceMatch = win ? 100.0f : 0.0f;
+        GameAs<RecordingLoop>()->distanceMatch = win ? 100.0f : 0.0f;
         TapPlayArea();
         ASSERT_EQ(game()->isWin, win);
     }

@@ -4,18 +4,18 @@
 
 #include "bare_loop.h"
 #include "engine/tween/game_tween.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
 
 using namespace engine;
 
 namespace {
-class TapTimingMoveLoop : public TapFixture {
+class TapTimingMoveLoop : public SweepDriver {
   protected:
     void Play(BareSpec s) {
         BuildWith({Bare(s)});
-        PlayLevel();
+        PlayLadder(0);
     }
-    RecordingLoop* rec() const { return gameAs<RecordingLoop>(); }
+    RecordingLoop* rec() const { return GameAs<RecordingLoop>(); }
     float X() const { return rec()->transform()->position().x; }
     // Game seconds until the swept object reaches x (within a hair).
     float SecondsToReach(float x, float maxSeconds = 5) {
@@ -181,7 +181,7 @@ TEST_F(TapTimingMoveLoop, WhenTheTimeRunsOutTheLossTintComesOnceAfterAFifthOfASe
     Seconds(2.0f);
     EXPECT_EQ(rec()->tints, 1);
     EXPECT_TRUE(rec()->calls.empty());
-    EXPECT_TRUE(LoseShown());
+    EXPECT_TRUE(Shown(lose()));
 }
 
 TEST_F(TapTimingMoveLoop, AnEmptyStepListSweepsFromTheLeftAtTheTemplatesSpeed) {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
 #include "tap_games.h"
 
 using namespace engine;
 
 namespace {
-class TapTimingLayout : public TapFixture, public ::testing::WithParamInterface<TapGameCase> {};
+class TapTimingLayout : public SweepDriver, public ::testing::WithParamInterface<TapGameCase> {};
 
 bool Under(Transform* t, Transform* root) {
     for (; t; t = t->parent())
@@ -52,7 +52,7 @@ float ReachIntoTitle(Transform* level, Transform* mover) {
 
 TEST_P(TapTimingLayout, TheSweptObjectStaysBelowTheTitle) {
     BuildWith({GetParam().make()});
-    PlayLevel();
+    PlayLadder(0);
     WaitAppeared();
     ASSERT_NE(game(), nullptr);
     const float leg = std::max(game()->speedLoopVertical, 0.5f);

@@ -1,81 +1,42 @@
 // The game scene "Game" as the executable opens it: the services, the home screen, a ladder level
 // from the real collection, its result panels and the way back home.
-#include <cstdlib>
-#include <fstream>
-
 #include "app/sound_controller.h"
-#include "core/core_game.h"
-#include "core/game_prepare.h"
-#include "core/global_config.h"
-#include "core/ui_element_mini_game.h"
-#include "engine/core/png.h"
-#include "engine/render/screenshot.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
-#include "scenes/register.h"
-#include "services/ads_manager.h"
 #include "services/native_full_controller.h"
-#include "support/harness.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreGameScene : public testing_support::EngineTest {
+class CoreGameScene : public GameDriver {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        RegisterGameContent();
-        SceneManager::LoadScene("Game");
+        GameDriver::SetUp();
+        LoadGameScene();
         Seconds(1.0f);
-    }
-    void TearDown() override {
-        AdsManager::isShowInterWin = nullptr;
-        AdsManager::clearShowInterWin = nullptr;
-        EngineTest::TearDown();
     }
     static ManagerGame* Hub() { return ManagerGame::Existing(); }
     static LevelManager* LM() { return Hub()->levelManager.get(); }
-    static IGamePrepare* Game() {
-        LevelController* lc = LM()->lvlCurrObj.get();
-        return lc ? lc->GetComponentInChildren<IGamePrepare>(true) : nullptr;
-    }
-    void TapOn(Component* c) {
-        Vec3 k[4];
-        UiObject::Rect(c)->GetWorldCorners(k);
-        Tap({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
-    }
+    IGamePrepare* Game() const { return game(); }
     // The frame as a PNG under the test folder (and $LADDER_SHOT_DIR); true when not blank.
-    bool Shot(const std::string& name) {
-        Image img = Screenshot::Capture(540);
-        std::vector<uint8_t> png = Png::Encode(img);
-        std::vector<std::filesystem::path> dirs = {dir_->path()};
-        if (const char* keep = std::getenv("LADDER_SHOT_DIR")) dirs.push_back(keep);
-        for (const auto& dir : dirs) {
-            std::ofstream(dir / ("scene-" + name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        }
-        for (size_t i = 4; i < img.rgba.size(); i += 4)
-            if (std::equal(img.rgba.begin() + i, img.rgba.begin() + i + 3, img.rgba.begin()) ==
-                false)
-                return true;
-        return false;
-    }
+    bool Shot(const std::string& name) { return GameDriver::Shot("scene-" + name) > 1; }
 };
 }  // namespace
 
 TEST_F(CoreGameScene, HomeLevelResultsAndBackHome) {
     ASSERT_NE(Hub(), nullptr);
     ASSERT_NE(AdsManager::Instance(), nullptr);
-    HomePanel* home = Hub()->homePanel.get();
-    ASSERT_TRUE(home->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(home->miniGameList.empty());
+    HomePanel* homeScreen = Hub()->homePanel.get();
+    ASSERT_TRUE(homeScreen->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(homeScreen->miniGameList.empty());
     EXPECT_EQ(SoundController::Ins()->SoundMusicCurr(), SoundType::Home);
     EXPECT_TRUE(Shot("home"));
 
-    TapOn(home->btnPlay.get());
+    TapOn(homeScreen->btnPlay.get());
     Seconds(1.0f);
     ASSERT_NE(Game(), nullptr);
-    EXPECT_FALSE(home->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(homeScreen->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Shot("level"));
 
     Game()->GameLose(1.0f);
@@ -101,21 +62,21 @@ TEST_F(CoreGameScene, HomeLevelResultsAndBackHome) {
 
     TapOn(Hub()->panelWinCamera->btnHome.get());
     Seconds(1.0f);
-    EXPECT_TRUE(home->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(homeScreen->gameObject()->activeInHierarchy());
     EXPECT_EQ(LM()->lvlCurrObj.get(), nullptr);
-    EXPECT_EQ(home->txtStiker->text(), "1");
+    EXPECT_EQ(homeScreen->txtStiker->text(), "1");
 }
 
 TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAfterIt) {
-    HomePanel* home = Hub()->homePanel.get();
-    ASSERT_FALSE(home->miniGameList.empty());
+    HomePanel* homeScreen = Hub()->homePanel.get();
+    ASSERT_FALSE(homeScreen->miniGameList.empty());
     // The ads are loaded by now.
     ASSERT_TRUE(eng().StepUntil(
         [] {
             return sdk::Mediation::IsInterstitialReady(AdsManager::Instance()->InterstitialUnit());
         },
         10.0f));
-    TapOn(home->miniGameList[0].get());
+    TapOn(homeScreen->miniGameList[0].get());
     Seconds(1.0f);
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(GlobalConfig::Ins()->modeGame, MODEGAME::SUBMODE);
@@ -136,9 +97,10 @@ TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAft
     ASSERT_TRUE(native && native->IsShowNative);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(Shot("native"));
-    EXPECT_FALSE(home->gameObject()->activeInHierarchy());  // the way home waits for the panel
+    EXPECT_FALSE(
+        homeScreen->gameObject()->activeInHierarchy());  // the way home waits for the panel
     TapOn(native->_nativeFull->transform()->Find("Card/BtnClose")->GetComponent<ui::Button>());
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(home->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(homeScreen->gameObject()->activeInHierarchy());
 }
