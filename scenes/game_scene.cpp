@@ -13,6 +13,7 @@
 #include "minigames/ladder.h"
 #include "minigames/level_registry.h"
 #include "services/ads_manager.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
 #include "services/services_object.h"
 
@@ -75,21 +76,26 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
 // the game scene has started, 0.1 s later (so the home music follows the scene's own first frame).
 class ShowHomeWhenLoaded : public Component {
   public:
+    static constexpr float kAdsStartWait = 3.0f;
     Ref<HomePanel> home;
     void Start() override { StartCoroutine(Wait()); }
 
   private:
     Routine Wait() {
         co_await WaitUntil([] { return GlobalConfig::Ins()->isLoadedGame; });
+        // The loading bar would also have given the ads their start: the home screen's ad zone
+        // finds its MREC (for at most a few seconds).
+        const float until = Time::realtimeSinceStartup() + kAdsStartWait;
+        co_await WaitUntil([until] {
+            AdsManager* ads = AdsManager::Instance();
+            return !ads || ads->IsMrecLoaded() || Time::realtimeSinceStartup() >= until;
+        });
         co_await WaitForSeconds(0.1f);
         if (home) home->gameObject()->SetActive(true);
     }
 };
 
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
-    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"),
-                                         Color::Hex("#34C47C"), Color::Hex("#FF9F1C"),
-                                         Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
@@ -98,8 +104,7 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!type || !seen.insert(*type).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLabel = TypeMiniGameName(*type);
-        entry.iconLevel = kTileColours[i % std::size(kTileColours)];
+        entry.iconLevel = MiniGameIcon(*type);
         entry.TypeMiniGame = *type;
         list->Levels.push_back(entry);
     }
@@ -137,6 +142,7 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     lm->lvlDataHard = ladder.hard;
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
+    MrecBannerController::Build(canvas->transform());
     MakeNativeFullPanel(canvas, services);
     core.hub->homePanel->gameObject()->SetActive(false);
     Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =

@@ -28,25 +28,25 @@ uint64_t HashOf(const Image& img) {
 }
 
 const std::map<std::string, uint64_t> kRecorded = {
-    {"home", 0x07149fb63ed2f937ull},
+    {"home", 0x10db41612c782104ull},
     {"CrewMatch@0-curtain", 0xcb40c3cfaac984e6ull},
     {"CrewMatch@0", 0x172f39b947caf4a5ull},
-    {"HandCatch@1-curtain", 0xe3d6b7e9a2e138f3ull},
-    {"HandCatch@1", 0x50a6ab3b37f9d566ull},
-    {"DropCandy@2-curtain", 0x557dd6c4f2177671ull},
-    {"DropCandy@2", 0xda3201953db9c018ull},
+    {"HandCatch@1-curtain", 0x68b9efb193fe4517ull},
+    {"HandCatch@1", 0x773fea4f7d952423ull},
+    {"DropCandy@2-curtain", 0x9fad1a9b9330f73dull},
+    {"DropCandy@2", 0x1b60e7f1cc0e6be3ull},
     {"PlantingRadishes@3-curtain", 0x4f8cac555c84ffecull},
     {"PlantingRadishes@3", 0xcc126b21edf57a15ull},
     {"ThrowWord@4-curtain", 0xc1840bf519132728ull},
     {"ThrowWord@4", 0x220902f751e04fa6ull},
     {"KissPrincess@5-curtain", 0x55b4ad9c2a4f6004ull},
     {"KissPrincess@5", 0x3d63ad96365fdff9ull},
-    {"TeddyBear@6-curtain", 0xef198c17742a7019ull},
-    {"TeddyBear@6", 0x4d9ff249a5bfcce4ull},
+    {"TeddyBear@6-curtain", 0x73613a61535aad52ull},
+    {"TeddyBear@6", 0x73ebf5a0db231057ull},
     {"CutMeat62@7-curtain", 0x96f1679cf8fa8fe4ull},
     {"CutMeat62@7", 0xaa93e14e792a27d1ull},
-    {"HelpTheBoy@8-curtain", 0xb7511193f168736cull},
-    {"HelpTheBoy@8", 0xe3cfb6c8d3d06defull},
+    {"HelpTheBoy@8-curtain", 0x96265ed9a4124042ull},
+    {"HelpTheBoy@8", 0xffab73b0dae059b3ull},
 };
 
 class FramePixels : public testing_support::EngineTest {

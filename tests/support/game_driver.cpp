@@ -105,7 +105,6 @@ void GameDriver::SetNormalList(const std::vector<TypeMiniGame>& types) {
     for (TypeMiniGame t : types) {
         InfoLevel e;
         e.nameLevel = TypeMiniGameName(t);
-        e.iconLevel = Color::Hex("#3A86FF");
         e.TypeMiniGame = t;
         list->Levels.push_back(e);
     }
