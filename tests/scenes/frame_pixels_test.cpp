@@ -15,6 +15,7 @@
 #include "scenes/register.h"
 #include "services/ads_manager.h"
 #include "support/harness.h"
+#include "support/launch.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ uint64_t HashOf(const Image& img) {
 }
 
 const std::map<std::string, uint64_t> kRecorded = {
-    {"home", 0x10db41612c782104ull},
+    {"home", 0x32debd8dea39a2dcull},
     {"CrewMatch@0-curtain", 0xcb40c3cfaac984e6ull},
     {"CrewMatch@0", 0x172f39b947caf4a5ull},
     {"HandCatch@1-curtain", 0x68b9efb193fe4517ull},
@@ -57,19 +58,14 @@ class FramePixels : public testing_support::EngineTest {
         EngineTest::TearDown();
     }
     // A fresh game in a fresh data folder, stepped until the home screen has opened.
+    // A returning player's launch, as the executable launches it.
     HomePanel* OpenHome() {
         TearDown();
         SetUp();
-        RegisterGameContent();
-        SceneManager::LoadScene(0);
-        ManagerGame* hub = nullptr;
-        EXPECT_TRUE(eng().StepUntil(
-            [&] {
-                hub = ManagerGame::Existing();
-                return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
-            },
-            5));
+        testing_support::ReturningPlayer(dir_->path());
+        EXPECT_TRUE(testing_support::LaunchToHome(eng()));
         Seconds(1.5f);
+        ManagerGame* hub = ManagerGame::Existing();
         return hub ? hub->homePanel.get() : nullptr;
     }
     void Expect(const std::string& name) {
