@@ -30,6 +30,7 @@ TEST_F(ClipLoading, AMakingOnAWorkerIsWaitedForOnceAndNeverRepeated) {
             ++made;
             return std::vector<float>(c.values, 0.5f);
         });
+        if (!c.loads) testing_support::ExpectError(testing::HasSubstr("synthesis gave 3 values"));
         clip->LoadAudioDataAsync();
         EXPECT_EQ(clip->loadState(), AudioDataLoadState::Loading);  // the caller did not wait
         clip->LoadAudioDataAsync();                                 // already under way
