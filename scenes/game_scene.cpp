@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
+#include "minigames/level_registry.h"
 #include "services/bootstrapper_3rd.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
@@ -53,13 +54,12 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
     for (size_t i = 0; i < templates.size(); ++i) {
-        LevelController* lc =
-            templates[i] ? templates[i]->AssetComponent<LevelController>() : nullptr;
-        if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
+        std::optional<TypeMiniGame> type = TemplateMiniGame(templates[i]);
+        if (!type || !seen.insert(*type).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLevel = MiniGameIcon(lc->typeMiniGame);
-        entry.TypeMiniGame = lc->typeMiniGame;
+        entry.iconLevel = MiniGameIcon(*type);
+        entry.TypeMiniGame = *type;
         list->Levels.push_back(entry);
     }
     return list;

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 #include "engine/app/platform_services.h"
 #include "engine/app/presentation.h"
 #include "engine/app/window.h"
@@ -21,8 +26,9 @@ void WaitUntil(uint64_t deadline) {
     for (;;) {
         uint64_t now = SDL_GetPerformanceCounter();
         if (now >= deadline) return;
-        double ms = double(deadline - now) * 1000.0 / double(freq);
-        if (ms > 2.0) SDL_Delay(Uint32(ms - 1.0));
+        // Sleep all but the last fraction of a millisecond (timers wake a little late).
+        double us = double(deadline - now) * 1e6 / double(freq);
+        if (us > 300.0) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(us - 200.0)));
     }
 }
 

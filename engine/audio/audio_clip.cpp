@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -45,28 +46,74 @@ AudioDataLoadState AudioClip::loadState() const {
     return state_;
 }
 
+namespace {
+// Workers making clip data; joined when the program ends so none outlives what it uses.
+class ClipWorkers {
+  public:
+    ~ClipWorkers() {
+        std::vector<std::thread> all;
+        {
+            std::lock_guard lock(mu_);
+            all.swap(threads_);
+        }
+        for (auto& t : all)
+            t.join();
+    }
+    void Run(std::function<void()> job) {
+        std::lock_guard lock(mu_);
+        threads_.emplace_back(std::move(job));
+    }
+
+  private:
+    std::mutex mu_;
+    std::vector<std::thread> threads_;
+};
+ClipWorkers& Workers() {
+    static ClipWorkers w;
+    return w;
+}
+}  // namespace
+
 bool AudioClip::LoadAudioData() {
     Generator make;
     {
-        std::lock_guard lock(mu_);
+        std::unique_lock lock(mu_);
+        loaded_.wait(lock, [this] { return state_ != AudioDataLoadState::Loading; });
         if (state_ == AudioDataLoadState::Loaded) return true;
         if (state_ == AudioDataLoadState::Failed || !make_) return false;
         state_ = AudioDataLoadState::Loading;
         make = make_;
     }
+    return Make(make);
+}
+
+void AudioClip::LoadAudioDataAsync() {
+    Generator make;
+    {
+        std::lock_guard lock(mu_);
+        if (state_ != AudioDataLoadState::Unloaded || !make_) return;
+        state_ = AudioDataLoadState::Loading;
+        make = make_;
+    }
+    Workers().Run([self = shared_from_this(), make] { self->Make(make); });
+}
+
+bool AudioClip::Make(const Generator& make) {
     // Synthesis runs outside the lock so the mixer never waits for it.
     std::vector<float> data = make();
     std::lock_guard lock(mu_);
-    if (data.size() != size_t(frames_ * channels_)) {
+    bool ok = data.size() == size_t(frames_ * channels_);
+    if (!ok) {
         Log::Errorf("AudioClip ", name_, ": synthesis gave ", data.size(), " values, expected ",
                     frames_ * channels_);
         data_.clear();
         state_ = AudioDataLoadState::Failed;
-        return false;
+    } else {
+        data_ = std::move(data);
+        state_ = AudioDataLoadState::Loaded;
     }
-    data_ = std::move(data);
-    state_ = AudioDataLoadState::Loaded;
-    return true;
+    loaded_.notify_all();
+    return ok;
 }
 
 bool AudioClip::UnloadAudioData() {

@@ -1,6 +1,7 @@
 #pragma once
 // A clip of sample frames. Synthesized clips know their length at once and make their data on
 // LoadAudioData (playing a clip loads it), so unplayed music costs no memory.
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,7 @@ namespace engine {
 
 enum class AudioDataLoadState { Unloaded, Loading, Loaded, Failed };
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
   public:
     using Generator = std::function<std::vector<float>()>;
 
@@ -35,8 +36,11 @@ class AudioClip {
     int channels() const { return channels_; }
     AudioDataLoadState loadState() const;
 
-    // Makes the data (synchronously); true when the clip is loaded afterwards.
+    // Makes the data (synchronously, or waits for a making already under way); true when the
+    // clip is loaded afterwards.
     bool LoadAudioData();
+    // Starts making the data on a worker thread and returns at once.
+    void LoadAudioDataAsync();
     bool UnloadAudioData();
 
     // Interleaved values from frame `offsetFrames` on, wrapping past the end (a looping read).
@@ -51,6 +55,8 @@ class AudioClip {
   private:
     friend class AudioMixCore;
     AudioClip(std::string name, int64_t frames, int channels, int frequency);
+    // Runs the generator (state already Loading) and stores what it gives.
+    bool Make(const Generator& make);
 
     const std::string name_;
     const int64_t frames_;
@@ -58,6 +64,7 @@ class AudioClip {
     const int frequency_;
     Generator make_;
     mutable std::mutex mu_;  // data_ and state_: the mixer and capture threads read and write them
+    std::condition_variable loaded_;  // a making finished
     std::vector<float> data_;
     AudioDataLoadState state_ = AudioDataLoadState::Unloaded;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/audio/recipes.h"
 #include "engine/audio/synth.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ AudioClipPtr Lookup(const std::string& name, int64_t frames) {
     if (it != gCache.end()) return it->second;
     AudioClipPtr c = Make(name, frames);
     gCache.emplace(std::move(key), c);
+    // In a window, songs and loops are made ahead on a worker so playing them never waits;
+    // headless runs make them when played, in step with the frames.
+    if (c->samples() > synth::kRate && Engine::Current() && !Engine::Get().options().headless)
+        c->LoadAudioDataAsync();
     return c;
 }
 

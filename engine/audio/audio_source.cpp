@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_mix_core.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -80,7 +81,14 @@ bool AudioSource::CanPlay(const AudioClipPtr& c, const char* call) {
         return false;
     }
     if (!c) return false;
-    if (!c->LoadAudioData() && c->loadState() == AudioDataLoadState::Failed) {
+    // Headless runs wait for the data so they stay the same run after run; a window never holds
+    // a frame for synthesis: the clip sounds from when its data is ready.
+    if (Engine::Current() && !Engine::Get().options().headless) {
+        c->LoadAudioDataAsync();
+    } else {
+        c->LoadAudioData();
+    }
+    if (c->loadState() == AudioDataLoadState::Failed) {
         Log::Warningf("AudioSource on ", gameObject()->name, ": clip ", c->name(),
                       " failed to load; not played");
         return false;

@@ -1,7 +1,12 @@
 #pragma once
 // Component base: the handlers the frame loop calls and the per-component scheduling.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -101,5 +106,38 @@ class Component : public Object {
     bool started_ = false;
     size_t registryIndex_ = 0;
 };
+
+// dynamic_cast<T*>(c), remembered per concrete class: lookups by type run many times a frame and
+// a failed dynamic_cast compares type names. The offset from a class to its T part never changes.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        constexpr std::ptrdiff_t kNo = PTRDIFF_MIN;
+        struct Known {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+        };
+        // A few recent answers in front of the full table (hashing costs more than the cast).
+        thread_local Known recent[16];
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+        const std::type_info* type = &typeid(*c);
+        Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+        if (slot.type != type) {
+            auto it = known.find(type);
+            if (it == known.end()) {
+                T* t = dynamic_cast<T*>(c);
+                std::ptrdiff_t off =
+                    t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNo;
+                it = known.emplace(type, off).first;
+            }
+            slot = {type, it->second};
+        }
+        if (slot.offset == kNo) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+    }
+}
 
 }  // namespace engine

@@ -182,7 +182,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
     for (Component* c : Engine::Get().AllComponents()) {
         if (!c || c->IsDestroyPending() || !c->gameObject()->scene()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
+        if (auto* t = ComponentCast<T>(c); t && (includeInactive || c->isActiveAndEnabled()))
             return t;
     }
     return nullptr;
@@ -192,7 +192,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : Engine::Get().AllComponents()) {
         if (!c || c->IsDestroyPending() || !c->gameObject()->scene()) continue;
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
+        if (auto* t = ComponentCast<T>(c); t && (includeInactive || c->isActiveAndEnabled()))
             out.push_back(t);
     }
     return out;

@@ -18,19 +18,10 @@ inline bool Inside(float w, bool tl) {
     return w > 0 || (w == 0 && tl);
 }
 
-inline uint32_t Texel(const Texture2D& t, float u, float v) {
-    int w = t.width(), h = t.height();
-    int x = int(std::floor(u * float(w))), y = int(std::floor((1.0f - v) * float(h)));
-    if (t.wrapMode == TextureWrapMode::Repeat) {
-        x %= w;
-        y %= h;
-        if (x < 0) x += w;
-        if (y < 0) y += h;
-    } else {
-        x = x < 0 ? 0 : (x >= w ? w - 1 : x);
-        y = y < 0 ? 0 : (y >= h ? h - 1 : y);
-    }
-    return t.data()[size_t(y) * size_t(w) + size_t(x)];
+// floor() for values well inside the int range, without the library call.
+inline int FloorInt(float f) {
+    int i = int(f);
+    return i - (f < float(i));
 }
 
 inline uint32_t Mul(uint32_t a, uint32_t b) {
@@ -43,47 +34,63 @@ inline uint32_t Modulate(uint32_t t, uint32_t c) {
            (Mul((t >> 16) & 0xff, (c >> 16) & 0xff) << 16) | (Mul(t >> 24, c >> 24) << 24);
 }
 
-}  // namespace
-
-void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
-                      const RasterVertex& c0, const Texture2D* tex) {
-    const RasterVertex* pb = &b0;
-    const RasterVertex* pc = &c0;
-    float area = Edge(a.pos, pb->pos, pc->pos.x, pc->pos.y);
-    if (std::abs(area) < 1e-8f || !std::isfinite(area)) return;
-    if (area < 0) {
-        std::swap(pb, pc);
-        area = -area;
+// Texel lookup with the texture's size and wrap hoisted out of the pixel loop.
+struct Sampler {
+    const uint32_t* px = nullptr;
+    int w = 1, h = 1;
+    float fw = 1, fh = 1;
+    bool repeat = false;
+    explicit Sampler(const Texture2D* t) {
+        if (!t) return;
+        px = t->data();
+        w = t->width();
+        h = t->height();
+        fw = float(w);
+        fh = float(h);
+        repeat = t->wrapMode == TextureWrapMode::Repeat;
     }
-    const RasterVertex& b = *pb;
-    const RasterVertex& c = *pc;
-    PixelRect clip = s.clip.Intersect({0, 0, s.width(), s.height()});
-    int x0 = std::max(clip.x0, int(std::floor(std::min({a.pos.x, b.pos.x, c.pos.x}))));
-    int x1 = std::min(clip.x1 - 1, int(std::ceil(std::max({a.pos.x, b.pos.x, c.pos.x}))));
-    int y0 = std::max(clip.y0, int(std::floor(std::min({a.pos.y, b.pos.y, c.pos.y}))));
-    int y1 = std::min(clip.y1 - 1, int(std::ceil(std::max({a.pos.y, b.pos.y, c.pos.y}))));
-    if (x0 > x1 || y0 > y1) return;
+    static int Wrap(int i, int n, bool repeat) {
+        if (repeat) {
+            i %= n;
+            return i < 0 ? i + n : i;
+        }
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    }
+    // The texel row of v, then the texel of u in it.
+    const uint32_t* Row(float v) const {
+        return px + size_t(Wrap(FloorInt((1.0f - v) * fh), h, repeat)) * size_t(w);
+    }
+    uint32_t At(const uint32_t* row, float u) const {
+        return row[Wrap(FloorInt(u * fw), w, repeat)];
+    }
+    uint32_t operator()(float u, float v) const { return At(Row(v), u); }
+};
 
-    // Edge functions: w0 opposite a (edge b->c), w1 opposite b (c->a), w2 opposite c (a->b).
-    const float inv = 1.0f / area;
-    const bool tl0 = TopLeft(b.pos, c.pos), tl1 = TopLeft(c.pos, a.pos),
-               tl2 = TopLeft(a.pos, b.pos);
-    const float dx[3] = {-(c.pos.y - b.pos.y), -(a.pos.y - c.pos.y), -(b.pos.y - a.pos.y)};
+// Everything a row of the triangle needs; the pixel loop is specialised on what varies.
+struct Setup {
+    const RasterVertex *a, *b, *c;
+    float inv;
+    bool tl0, tl1, tl2;
+    float dx[3];
+    float dudx, dvdx, dzdx;
+    uint32_t flat;     // the colour when the three corners share it
+    uint32_t flatTex;  // the texel of a one-colour texture
+    Surface::StencilOp op;
+    uint8_t ref;
+    bool depth;
+};
 
-    const bool sameColor = a.color == b.color && a.color == c.color;
-    const uint32_t flat = PackColor(a.color);
-    // Interpolants as planes over x: value = row start + step * (x - x0).
-    auto plane = [&](float va, float vb, float vc, float& stepX) {
-        stepX = (va * dx[0] + vb * dx[1] + vc * dx[2]) * inv;
-    };
-    float dudx = 0, dvdx = 0, dzdx = 0;
-    plane(a.uv.x, b.uv.x, c.uv.x, dudx);
-    plane(a.uv.y, b.uv.y, c.uv.y, dvdx);
-    plane(a.depth, b.depth, c.depth, dzdx);
-    const bool useDepth = s.depthTest;
-    const auto op = s.stencilOp;
-    const uint8_t ref = s.stencilRef;
-
+// kTex: sample the texture; kSame: one colour for the whole triangle; kPlain: no depth or
+// stencil. The arithmetic is the same in every variant, so they draw the same pixels.
+template <int kTex, bool kSame, bool kPlain>
+void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0, int y1) {
+    const RasterVertex& a = *q.a;
+    const RasterVertex& b = *q.b;
+    const RasterVertex& c = *q.c;
+    const float* dx = q.dx;
+    const float inv = q.inv;
+    const auto op = q.op;
+    const uint8_t ref = q.ref;
     for (int y = y0; y <= y1; ++y) {
         const float py = y + 0.5f;
         const float px0 = x0 + 0.5f;
@@ -110,31 +117,123 @@ void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
         float v = a.uv.y * l0 + b.uv.y * l1 + c.uv.y * l2;
         float z = a.depth * l0 + b.depth * l1 + c.depth * l2;
         uint32_t* row = s.Row(y);
-        uint8_t* st = op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
-        float* dr = useDepth ? s.DepthRow(y) : nullptr;
+        uint8_t* st = !kPlain && op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
+        float* dr = !kPlain && q.depth ? s.DepthRow(y) : nullptr;
+        const uint32_t same = kTex == 2 ? Modulate(q.flatTex, q.flat) : q.flat;
+        // A step of exactly zero leaves v as it is: the whole run reads one texel row.
+        const uint32_t* texRow = kTex == 1 && q.dvdx == 0 ? tex.Row(v) : nullptr;
+        bool entered = false;
         for (int x = xs; x <= xe;
-             ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += dudx, v += dvdx, z += dzdx) {
-            if (!Inside(w0, tl0) || !Inside(w1, tl1) || !Inside(w2, tl2)) continue;
-            if (dr) {
-                if (z >= dr[x]) continue;
-                dr[x] = z;
-            }
-            if (st) {
-                if (op == Surface::StencilOp::TestInside && st[x] != ref) continue;
-                if (op == Surface::StencilOp::TestOutside && st[x] == ref) continue;
-            }
-            uint32_t col = flat;
-            if (!sameColor) {
-                float k0 = w0 * inv, k1 = w1 * inv, k2 = w2 * inv;
-                col = PackColor(a.color * k0 + b.color * k1 + c.color * k2);
-            }
-            uint32_t src = tex ? Modulate(Texel(*tex, u, v), col) : col;
-            if (op == Surface::StencilOp::Write) {
-                if ((src >> 24) > 25) st[x] = ref;  // alpha cut-off of masks
+             ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += q.dudx, v += q.dvdx, z += q.dzdx) {
+            if (!Inside(w0, q.tl0) || !Inside(w1, q.tl1) || !Inside(w2, q.tl2)) {
+                if (entered) break;  // a triangle's row is one run
                 continue;
+            }
+            entered = true;
+            if constexpr (!kPlain) {
+                if (dr) {
+                    if (z >= dr[x]) continue;
+                    dr[x] = z;
+                }
+                if (st) {
+                    if (op == Surface::StencilOp::TestInside && st[x] != ref) continue;
+                    if (op == Surface::StencilOp::TestOutside && st[x] == ref) continue;
+                }
+            }
+            uint32_t src;
+            if constexpr (kSame) {
+                src = same;
+            } else {
+                float k0 = w0 * inv, k1 = w1 * inv, k2 = w2 * inv;
+                uint32_t col = PackColor(a.color * k0 + b.color * k1 + c.color * k2);
+                src = kTex == 2 ? Modulate(q.flatTex, col) : col;
+            }
+            if constexpr (kTex == 1) {
+                const uint32_t t = texRow ? tex.At(texRow, u) : tex(u, v);
+                if ((t >> 24) == 0 && kPlain) continue;  // modulated, still fully transparent
+                src = Modulate(t, src);
+            }
+            if constexpr (!kPlain) {
+                if (op == Surface::StencilOp::Write) {
+                    if ((src >> 24) > 25) st[x] = ref;  // alpha cut-off of masks
+                    continue;
+                }
             }
             Surface::Blend(row[x], src);
         }
+    }
+}
+
+template <int kTex>
+void RowsFor(bool same, bool plain, Surface& s, const Setup& q, const Sampler& tex, int x0, int x1,
+             int y0, int y1) {
+    if (same) {
+        plain ? Rows<kTex, true, true>(s, q, tex, x0, x1, y0, y1)
+              : Rows<kTex, true, false>(s, q, tex, x0, x1, y0, y1);
+    } else {
+        plain ? Rows<kTex, false, true>(s, q, tex, x0, x1, y0, y1)
+              : Rows<kTex, false, false>(s, q, tex, x0, x1, y0, y1);
+    }
+}
+
+}  // namespace
+
+void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
+                      const RasterVertex& c0, const Texture2D* tex) {
+    const bool plain = !s.depthTest && s.stencilOp == Surface::StencilOp::None;
+    // Nothing to see: every corner fully transparent (masks and depth still need their writes).
+    if (plain && (PackColor(a.color) >> 24) == 0 && (PackColor(b0.color) >> 24) == 0 &&
+        (PackColor(c0.color) >> 24) == 0)
+        return;
+    const RasterVertex* pb = &b0;
+    const RasterVertex* pc = &c0;
+    float area = Edge(a.pos, pb->pos, pc->pos.x, pc->pos.y);
+    if (std::abs(area) < 1e-8f || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(pb, pc);
+        area = -area;
+    }
+    const RasterVertex& b = *pb;
+    const RasterVertex& c = *pc;
+    PixelRect clip = s.clip.Intersect({0, 0, s.width(), s.height()});
+    int x0 = std::max(clip.x0, int(std::floor(std::min({a.pos.x, b.pos.x, c.pos.x}))));
+    int x1 = std::min(clip.x1 - 1, int(std::ceil(std::max({a.pos.x, b.pos.x, c.pos.x}))));
+    int y0 = std::max(clip.y0, int(std::floor(std::min({a.pos.y, b.pos.y, c.pos.y}))));
+    int y1 = std::min(clip.y1 - 1, int(std::ceil(std::max({a.pos.y, b.pos.y, c.pos.y}))));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edge functions: w0 opposite a (edge b->c), w1 opposite b (c->a), w2 opposite c (a->b).
+    Setup q;
+    q.a = &a;
+    q.b = &b;
+    q.c = &c;
+    q.inv = 1.0f / area;
+    q.tl0 = TopLeft(b.pos, c.pos);
+    q.tl1 = TopLeft(c.pos, a.pos);
+    q.tl2 = TopLeft(a.pos, b.pos);
+    q.dx[0] = -(c.pos.y - b.pos.y);
+    q.dx[1] = -(a.pos.y - c.pos.y);
+    q.dx[2] = -(b.pos.y - a.pos.y);
+    const bool sameColor = a.color == b.color && a.color == c.color;
+    q.flat = PackColor(a.color);
+    // Interpolants as planes over x: value = row start + step * (x - x0).
+    auto plane = [&](float va, float vb, float vc) {
+        return (va * q.dx[0] + vb * q.dx[1] + vc * q.dx[2]) * q.inv;
+    };
+    q.dudx = plane(a.uv.x, b.uv.x, c.uv.x);
+    q.dvdx = plane(a.uv.y, b.uv.y, c.uv.y);
+    q.dzdx = plane(a.depth, b.depth, c.depth);
+    q.op = s.stencilOp;
+    q.ref = s.stencilRef;
+    q.depth = s.depthTest;
+    q.flatTex = 0;
+    if (tex && tex->isFlat()) {
+        q.flatTex = tex->flatPixel();
+        RowsFor<2>(sameColor, plain, s, q, Sampler(nullptr), x0, x1, y0, y1);
+    } else if (tex) {
+        RowsFor<1>(sameColor, plain, s, q, Sampler(tex), x0, x1, y0, y1);
+    } else {
+        RowsFor<0>(sameColor, plain, s, q, Sampler(nullptr), x0, x1, y0, y1);
     }
 }
 

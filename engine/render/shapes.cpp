@@ -119,23 +119,41 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     int w = std::clamp(shape.width, 1, 4096), h = std::clamp(shape.height, 1, 4096);
-    auto tex = std::make_shared<Texture2D>(w, h);
-    std::vector<Vec2> poly = Outline(shape, float(w), float(h));
     float ow = std::max(0.0f, shape.outlineWidth);
-    uint32_t* px = tex->mutableData();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            Vec2 p{x + 0.5f, y + 0.5f};
-            float d = ShapeDist(shape, p, float(w), float(h), poly);
-            float cov = Mathf::Clamp01(0.5f - d);
-            if (cov <= 0) continue;
-            Color c = shape.fill;
-            if (ow > 0 && shape.outline.a > 0) {
-                float inner = Mathf::Clamp01(0.5f - (d + ow));  // 1 well inside the outline band
-                c = Color::Lerp(shape.outline, shape.fill, inner);
+    // A plain rectangle covers every pixel centre fully: one colour, no pixel array.
+    const bool flat = shape.kind == ShapeKind::Rectangle && shape.vertices.empty() &&
+                      shape.label.empty() && (ow <= 0 || shape.outline.a <= 0);
+    auto tex =
+        flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : std::make_shared<Texture2D>(w, h);
+    std::vector<Vec2> poly = flat ? std::vector<Vec2>{} : Outline(shape, float(w), float(h));
+    uint32_t* px = flat ? nullptr : tex->mutableData();
+    const bool outlined = ow > 0 && shape.outline.a > 0;
+    auto shade = [&](float d) {
+        Color c = shape.fill;
+        if (outlined) {
+            float inner = Mathf::Clamp01(0.5f - (d + ow));  // 1 well inside the outline band
+            c = Color::Lerp(shape.outline, shape.fill, inner);
+        }
+        c.a *= Mathf::Clamp01(0.5f - d);
+        return PackColor(c);
+    };
+    // Every distance here changes by at most one per pixel, so one sample far from the edge
+    // settles the pixels after it: fully inside (the inner colour) or fully outside (clear).
+    const float inside = -(0.5f + (outlined ? ow : 0.0f)), kMargin = 0.25f;
+    const uint32_t innerPixel = shade(inside - 1);
+    for (int y = 0; !flat && y < h; ++y) {
+        uint32_t* row = px + size_t(h - 1 - y) * w;
+        for (int x = 0; x < w;) {
+            float d = ShapeDist(shape, {x + 0.5f, y + 0.5f}, float(w), float(h), poly);
+            if (0.5f - d > 0) row[x] = shade(d);
+            int run = 0;
+            if (d < inside - kMargin) {
+                run = std::min(w - 1 - x, int(inside - kMargin - d));
+                std::fill(row + x + 1, row + x + 1 + run, innerPixel);
+            } else if (d > 0.5f + kMargin) {
+                run = std::min(w - 1 - x, int(d - 0.5f - kMargin));
             }
-            c.a *= cov;
-            px[size_t(h - 1 - y) * w + x] = PackColor(c);
+            x += 1 + run;
         }
     }
     if (!shape.label.empty()) {

@@ -21,7 +21,25 @@ Texture2D::Texture2D(const Image& image) : Texture2D(image.width, image.height) 
         std::memcpy(pixels_.data(), image.rgba.data(), image.rgba.size());
 }
 
+std::shared_ptr<Texture2D> Texture2D::Flat(int width, int height, uint32_t packed) {
+    auto t = std::make_shared<Texture2D>(1, 1);
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->flat_ = true;
+    t->flatPixel_ = packed;
+    t->pixels_.clear();
+    t->pixels_.shrink_to_fit();
+    return t;
+}
+
+void Texture2D::Expand() const {
+    if (!flat_) return;
+    pixels_.assign(size_t(width_) * height_, flatPixel_);
+    flat_ = false;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+    if (flat_) return UnpackColor(flatPixel_);
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return UnpackColor(pixels_[size_t(height_ - 1 - y) * width_ + x]);
@@ -29,10 +47,12 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Expand();
     pixels_[size_t(height_ - 1 - y) * width_ + x] = PackColor(c);
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
+    Expand();
     if (colors.size() != pixels_.size()) {
         Log::Errorf("Texture2D::SetPixels: ", colors.size(), " colours for ", pixels_.size(),
                     " pixels");
@@ -54,6 +74,7 @@ void Texture2D::ReadPixels(Rect src, int dx, int dy) {
         Log::Warning("Texture2D::ReadPixels: nothing has been rendered to read from");
         return;
     }
+    Expand();
     int sx0 = int(src.x), sy0 = int(src.y);
     int w = int(src.width), h = int(src.height);
     for (int y = 0; y < h; ++y) {
@@ -69,6 +90,9 @@ void Texture2D::ReadPixels(Rect src, int dx, int dy) {
 }
 
 Image Texture2D::ToImage() const {
+    if (flat_)
+        return PackedToImage(width_, height_,
+                             std::vector<uint32_t>(size_t(width_) * height_, flatPixel_));
     return PackedToImage(width_, height_, pixels_);
 }
 

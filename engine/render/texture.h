@@ -18,6 +18,8 @@ class Texture2D {
   public:
     Texture2D(int width, int height);
     explicit Texture2D(const Image& image);
+    // Every pixel the same: one stored pixel until something writes or reads the pixel array.
+    static std::shared_ptr<Texture2D> Flat(int width, int height, uint32_t packed);
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -36,13 +38,25 @@ class Texture2D {
     std::string name;
 
     // Rows top to bottom, packed as in Surface.
-    const uint32_t* data() const { return pixels_.data(); }
-    uint32_t* mutableData() { return pixels_.data(); }
+    const uint32_t* data() const {
+        Expand();
+        return pixels_.data();
+    }
+    uint32_t* mutableData() {
+        Expand();
+        return pixels_.data();
+    }
+    bool isFlat() const { return flat_; }
+    uint32_t flatPixel() const { return flatPixel_; }
     uint64_t version() const { return version_; }
 
   private:
+    void Expand() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    mutable bool flat_ = false;
+    uint32_t flatPixel_ = 0;
     uint64_t version_ = 1;
 };
 using Texture2DPtr = std::shared_ptr<Texture2D>;

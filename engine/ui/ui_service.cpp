@@ -58,8 +58,9 @@ void UiService::LayoutTree(GameObject* g) {
 
 void UiService::Collect(GameObject* g, UiBatch* batch, float alpha, bool blocks, Canvas* rc,
                         std::vector<RectTransform*>& clips) {
-    for (auto* cg : g->GetComponents<CanvasGroup>()) {
-        if (!cg->enabled()) continue;
+    for (auto& comp : g->components()) {
+        auto* cg = ComponentCast<CanvasGroup>(comp.get());
+        if (!cg || cg->IsDestroyPending() || !cg->enabled()) continue;
         if (cg->ignoreParentGroups()) {
             alpha = cg->alpha();
             blocks = cg->blocksRaycasts();
@@ -80,8 +81,9 @@ void UiService::Collect(GameObject* g, UiBatch* batch, float alpha, bool blocks,
     }
     auto* mask = g->GetComponent<Mask>();
     bool masked = mask && mask->enabled();
-    for (auto* gr : g->GetComponents<Graphic>()) {
-        if (!gr->enabled()) continue;
+    for (auto& comp : g->components()) {
+        auto* gr = ComponentCast<Graphic>(comp.get());
+        if (!gr || gr->IsDestroyPending() || !gr->enabled()) continue;
         UiEntry e;
         e.graphic = gr;
         e.alpha = alpha;
@@ -115,8 +117,12 @@ void UiService::Layout() {
             // A camera canvas whose camera is off draws nowhere, but still lays out.
         }
         c->UpdateRootTransform();
-        for (Graphic* g : c->GetComponentsInChildren<Graphic>(true))
-            g->SetDepth(-1);
+        c->gameObject()->Walk(true, [](GameObject* g) {
+            for (auto& comp : g->components())
+                if (auto* gr = ComponentCast<Graphic>(comp.get()); gr && !gr->IsDestroyPending())
+                    gr->SetDepth(-1);
+            return true;
+        });
         LayoutTree(c->gameObject());
         auto b = std::make_unique<UiBatch>();
         b->canvas = c;

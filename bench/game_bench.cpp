@@ -1,0 +1,194 @@
+// The real game headless: a drawn frame of the home screen and of each ladder level at 540 x 960,
+// start-up to the first drawn frame, resident memory, the logic frame and the idle layout pass.
+// Run the memory cases on their own (--benchmark_filter=Resident) so earlier cases don't count.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/core_game.h"
+#include "engine/app/platform_services.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "engine/render/render_service.h"
+#include "engine/render/shapes.h"
+#include "engine/sdk/sdk.h"
+#include "engine/storage/save_store.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_service.h"
+#include "minigames/ladder.h"
+#include "scenes/register.h"
+
+using namespace engine;
+
+namespace {
+// A game in a fresh data folder, opened on its home screen.
+class BenchGame {
+  public:
+    BenchGame() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ladder-bench-" + std::to_string(getpid()) + "-" + std::to_string(++count_));
+        std::filesystem::create_directories(dir_);
+        Paths::SetDataDir(dir_);
+        Log::SetEcho(false);
+        Storage::Close();
+        Device::Reset();
+        sdk::Sdk::Reset();
+        eng_ = std::make_unique<Engine>();
+        eng_->Service<PlatformServices>();
+        RegisterGameContent();
+        SceneManager::LoadScene(0);
+    }
+    ~BenchGame() {
+        eng_.reset();
+        Storage::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Engine& eng() { return *eng_; }
+    HomePanel* OpenHome() {
+        ManagerGame* hub = nullptr;
+        eng_->StepUntil(
+            [&] {
+                hub = ManagerGame::Existing();
+                return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
+            },
+            5);
+        eng_->StepSeconds(1.5f);
+        return hub ? hub->homePanel.get() : nullptr;
+    }
+    // Ladder level `index` through the home screen's Play button, stepped until it shows.
+    bool PlayLevel(int index) {
+        HomePanel* home = OpenHome();
+        if (!home) return false;
+        SaveStore::Save<int>(LevelManager::kLevelPlayingKey, index);
+        Vec3 k[4];
+        UiObject::Rect(home->btnPlay.get())->GetWorldCorners(k);
+        Vec2 at{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+        InputInjector::PointerDown(at);
+        eng_->Step();
+        InputInjector::PointerUp(at);
+        LevelManager* lm = ManagerGame::ExistingLevelManager();
+        return eng_->StepUntil([&] { return lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared; }, 5);
+    }
+
+  private:
+    static inline int count_ = 0;
+    std::filesystem::path dir_;
+    std::unique_ptr<Engine> eng_;
+};
+
+int LadderSize() {
+    LadderTemplates t = GameLadder();
+    return int(t.easy.size() + t.normal.size() + t.hard.size());
+}
+
+std::string LadderName(int i) {
+    LadderTemplates t = GameLadder();
+    std::vector<PrefabRef> all = t.easy;
+    all.insert(all.end(), t.normal.begin(), t.normal.end());
+    all.insert(all.end(), t.hard.begin(), t.hard.end());
+    return all[size_t(i)]->name();
+}
+
+double ResidentMiB() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Level -1 is the home screen.
+void Open(BenchGame& g, int level, benchmark::State& state) {
+    if (level < 0) {
+        if (!g.OpenHome()) state.SkipWithError("no home screen");
+    } else if (!g.PlayLevel(level)) {
+        state.SkipWithError("the level did not show");
+    }
+}
+
+void BM_DrawnFrame(benchmark::State& state) {
+    BenchGame g;
+    const int level = int(state.range(0));
+    Open(g, level, state);
+    state.SetLabel(level < 0 ? "home" : LadderName(level));
+    Surface s(540, 960);
+    RenderService::Get().RenderFrame(s);  // what the first drawing makes once (text lines)
+    for (auto _ : state) {
+        RenderService::Get().RenderFrame(s);
+        benchmark::DoNotOptimize(s.pixels().data());
+    }
+}
+
+void BM_LogicFrame(benchmark::State& state) {
+    BenchGame g;
+    const int level = int(state.range(0));
+    Open(g, level, state);
+    state.SetLabel(level < 0 ? "home" : LadderName(level));
+    for (auto _ : state)
+        g.eng().Step();
+}
+
+void BM_IdleLayout(benchmark::State& state) {
+    BenchGame g;
+    Open(g, int(state.range(0)), state);
+    auto& ui = ui::UiService::Get();
+    for (auto _ : state)
+        ui.Layout();
+}
+
+// Cold: the shared picture cache is emptied first, as in a fresh process.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Sprites::ClearCache();
+        BenchGame g;
+        g.eng().Step();
+        Surface s(540, 960);
+        RenderService::Get().RenderFrame(s);
+        benchmark::DoNotOptimize(s.pixels().data());
+    }
+}
+
+void BM_ResidentAfterHome(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame g;
+        Open(g, -1, state);
+        Surface s(540, 960);
+        RenderService::Get().RenderFrame(s);
+        state.counters["MiB"] = ResidentMiB();
+    }
+}
+
+void BM_ResidentAfterLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame g;
+        Open(g, int(state.range(0)), state);
+        Surface s(540, 960);
+        RenderService::Get().RenderFrame(s);
+        state.counters["MiB"] = ResidentMiB();
+    }
+}
+
+void EachLevel(benchmark::internal::Benchmark* b) {
+    for (int i = -1; i < LadderSize(); ++i)
+        b->Arg(i);
+}
+}  // namespace
+
+BENCHMARK(BM_DrawnFrame)->Apply(EachLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogicFrame)->Apply(EachLevel)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLayout)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ResidentAfterHome)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentAfterLevel)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

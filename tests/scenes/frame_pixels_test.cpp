@@ -1,0 +1,123 @@
+// The drawn frames of the home screen and of every ladder level stay pixel for pixel what they
+// were when the hashes below were recorded: drawing may get faster, never different. A change
+// that alters a scene on purpose records the new hash (printed on failure) in the same commit;
+// a level without a stored hash prints the line that would keep it.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "core/core_game.h"
+#include "engine/core/png.h"
+#include "engine/render/screenshot.h"
+#include "engine/storage/save_store.h"
+#include "engine/ui/rect_transform.h"
+#include "minigames/ladder.h"
+#include "scenes/register.h"
+#include "services/ads_manager.h"
+#include "support/harness.h"
+#include "support/launch.h"
+
+using namespace engine;
+
+namespace {
+// FNV-1a over the RGBA bytes of a 540-wide frame.
+uint64_t HashOf(const Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : img.rgba)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+const std::map<std::string, uint64_t> kRecorded = {
+    {"home", 0x32debd8dea39a2dcull},
+    {"CrewMatch@0-curtain", 0xcb40c3cfaac984e6ull},
+    {"CrewMatch@0", 0x172f39b947caf4a5ull},
+    {"HandCatch@1-curtain", 0x68b9efb193fe4517ull},
+    {"HandCatch@1", 0x773fea4f7d952423ull},
+    {"DropCandy@2-curtain", 0x9fad1a9b9330f73dull},
+    {"DropCandy@2", 0x1b60e7f1cc0e6be3ull},
+    {"PlantingRadishes@3-curtain", 0x4f8cac555c84ffecull},
+    {"PlantingRadishes@3", 0xcc126b21edf57a15ull},
+    {"ThrowWord@4-curtain", 0xc1840bf519132728ull},
+    {"ThrowWord@4", 0x220902f751e04fa6ull},
+    {"KissPrincess@5-curtain", 0x55b4ad9c2a4f6004ull},
+    {"KissPrincess@5", 0x3d63ad96365fdff9ull},
+    {"TeddyBear@6-curtain", 0x73613a61535aad52ull},
+    {"TeddyBear@6", 0x73ebf5a0db231057ull},
+    {"CutMeat62@7-curtain", 0x96f1679cf8fa8fe4ull},
+    {"CutMeat62@7", 0xaa93e14e792a27d1ull},
+    {"HelpTheBoy@8-curtain", 0x96265ed9a4124042ull},
+    {"HelpTheBoy@8", 0xffab73b0dae059b3ull},
+};
+
+class FramePixels : public testing_support::EngineTest {
+  protected:
+    void TearDown() override {
+        AdsManager::isShowInterWin = nullptr;
+        AdsManager::clearShowInterWin = nullptr;
+        EngineTest::TearDown();
+    }
+    // A fresh game in a fresh data folder, stepped until the home screen has opened.
+    // A returning player's launch, as the executable launches it.
+    HomePanel* OpenHome() {
+        TearDown();
+        SetUp();
+        testing_support::ReturningPlayer(dir_->path());
+        EXPECT_TRUE(testing_support::LaunchToHome(eng()));
+        Seconds(1.5f);
+        ManagerGame* hub = ManagerGame::Existing();
+        return hub ? hub->homePanel.get() : nullptr;
+    }
+    void Expect(const std::string& name) {
+        Image img = Screenshot::Capture(540);
+        uint64_t h = HashOf(img);
+        auto it = kRecorded.find(name);
+        char line[96];
+        std::snprintf(line, sizeof line, "{\"%s\", 0x%016llxull},", name.c_str(),
+                      (unsigned long long)h);
+        if (it != kRecorded.end() && it->second == h) return;
+        if (it == kRecorded.end()) {
+            // A level new to the ladder (or moved along it: its number is on screen).
+            std::printf("no stored frame for %s; to keep it as it is now: %s\n", name.c_str(),
+                        line);
+            return;
+        }
+        ADD_FAILURE() << name << " drew a different frame; its hash now: " << line;
+        std::vector<uint8_t> png = Png::Encode(img);
+        std::filesystem::path out =
+            std::getenv("LADDER_SHOT_DIR") ? std::getenv("LADDER_SHOT_DIR") : dir_->path().c_str();
+        std::ofstream(out / ("pixels-" + name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+};
+
+Vec2 CentreOf(Component* c) {
+    Vec3 k[4];
+    UiObject::Rect(c->gameObject())->GetWorldCorners(k);
+    return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+}
+}  // namespace
+
+TEST_F(FramePixels, HomeAndTheFirstFramesOfEveryLevel) {
+    LadderTemplates ladder = GameLadder();
+    std::vector<PrefabRef> all = ladder.easy;
+    all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
+    all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
+    ASSERT_FALSE(all.empty());
+    for (size_t i = 0; i < all.size(); ++i) {
+        // The ladder position is part of the key: the level's number is drawn.
+        const std::string name = all[i]->name() + "@" + std::to_string(i);
+        SCOPED_TRACE(name);
+        HomePanel* home = OpenHome();
+        ASSERT_NE(home, nullptr);
+        if (i == 0) Expect("home");
+        SaveStore::Save<int>(LevelManager::kLevelPlayingKey, int(i));
+        Tap(CentreOf(home->btnPlay.get()));
+        LevelManager* lm = ManagerGame::Existing()->levelManager.get();
+        ASSERT_TRUE(eng().StepUntil([&] { return bool(lm->lvlCurrObj); }, 3));
+        Frames(6);  // the curtain half faded
+        Expect(name + "-curtain");
+        ASSERT_TRUE(eng().StepUntil([&] { return lm->lvlCurrObj->isGameAppeared; }, 3));
+        Expect(name);
+    }
+}
