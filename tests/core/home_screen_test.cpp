@@ -118,14 +118,12 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         ui::Button* button;
         const char* log;
     };
-    for (Case c :
-         {Case{"list", home()->btnMiniGame.get(),
-               "HomePanel: the mini-game list is not in the game yet"},
-          Case{"event", home()->btnModeHalloween.get(),
-               "HomePanel: the event list is not in the game yet"},
-          Case{"build", home()->btnBuild.get(), "HomePanel: home building is not in the game yet"},
-          Case{"settings", home()->btnSetting.get(),
-               "HomePanel: the settings popup is not in the game yet"}}) {
+    for (Case c : {Case{"list", home()->btnMiniGame.get(),
+                        "HomePanel: the mini-game list is not in the game yet"},
+                   Case{"event", home()->btnModeHalloween.get(),
+                        "HomePanel: the event list is not in the game yet"},
+                   Case{"build", home()->btnBuild.get(),
+                        "HomePanel: home building is not in the game yet"}}) {
         SCOPED_TRACE(c.what);
         TapOn(c.button);
         Seconds(0.8f);

@@ -276,13 +276,14 @@ void GameDriver::PressPlayArea() {
 }
 
 Vec2 GameDriver::InterfacePoint() const {
-    return ScreenCentre(lm()->menuGame->btnSetting.get());
+    // The level box: interface that does nothing when tapped (a button would open its screen).
+    return ScreenCentre(lm()->menuGame->topMiddle->transform());
 }
 
 void GameDriver::TapInterface() {
     Vec2 p = InterfacePoint();
     ASSERT_FALSE(EventSystem::current()->RaycastAll(p).empty())
-        << "no interface element under the menu button";
+        << "no interface element under the menu's level box";
     Tap(p);
 }
 
