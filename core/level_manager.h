@@ -40,8 +40,12 @@ class LevelManager : public engine::Component {
 
     void InitLvlFollowIndex(bool isWin, bool isMiniGame);
     void ResetAndStartAgain() { InitLvlFollowIndex(false, false); }
-    void PlayMiniGameSelect(TypeMiniGame lv);
-    void PlayGameHallowinSelect(TypeMiniGame lv);
+    // False (logged, nothing torn down) when no template plays `lv`.
+    bool PlayMiniGameSelect(TypeMiniGame lv);
+    bool PlayGameHallowinSelect(TypeMiniGame lv);
+    // The template a list or event pick plays; null when there is none.
+    engine::PrefabRef FindMiniGame(TypeMiniGame lv) const;
+    engine::PrefabRef FindEventGame(TypeMiniGame lv) const;
     void SkipLevel();
     void SkipMiniGame();
     void SetTimeGame(float t);
@@ -62,6 +66,7 @@ class LevelManager : public engine::Component {
 
   private:
     void CountDownTime();
+    void ForgetLevelActions();
     void StopGame();
     void SetUpMiniGameNew();
     void SpawnMiniGame(const engine::PrefabRef& lvSpawn);

@@ -2,6 +2,7 @@
 
 #include "app/sound_controller.h"
 #include "core/global_config.h"
+#include "core/home_panel.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "core/panel_actions.h"
@@ -42,12 +43,17 @@ void MenuGame::OnEnable() {
 
 void MenuGame::Update() {
     if (!btnSkip) return;
-    if (auto* group = btnSkip->GetComponent<CanvasGroup>()) group->SetInteractable(LevelReady());
+    if (auto* group = btnSkip->GetComponent<CanvasGroup>()) group->SetInteractable(CanSkip());
 }
 
-bool MenuGame::LevelReady() const {
+bool MenuGame::CanSkip() const {
     LevelManager* lm = LM();
-    return lm && lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared;
+    LevelController* lc = lm ? lm->lvlCurrObj.get() : nullptr;
+    if (!lc || !lc->isGameAppeared) return false;
+    // A level with a result has nothing left to skip, except a won step with no next step to
+    // go on to.
+    return !lc->isGameDone ||
+           (lm->typeDifficultyCur < lm->difficultyCurMax - 1 && !lm->callNextStep);
 }
 
 void MenuGame::ResetInterface() {
@@ -156,6 +162,7 @@ void MenuGame::OnClickedBtnMiniGame() {
     // A second press while the first one's interstitial runs would open the list twice.
     if (isOnClicked || listPending_ || ListScreenOpen()) return;
     if (!HasListScreen()) {
+        AnalyticsManager::LogEvent(HomePanel::kClickMiniGame);
         Log::Info("MenuGame: the mini-game list is not in the game yet");
         return;
     }
@@ -166,7 +173,7 @@ void MenuGame::OnClickedBtnMiniGame() {
         self->listPending_ = false;
         GlobalConfig* gc = GlobalConfig::Ins();
         gc->TypeStart = TypeStart::PANELMINIFGAME;
-        AnalyticsManager::LogEvent("click_btn_minigame");
+        AnalyticsManager::LogEvent(HomePanel::kClickMiniGame);
         gc->isPauseGame = true;
         gc->isPressMiniGameFromHome = false;
         SoundController::Ins()->PauseSound();
@@ -181,7 +188,7 @@ void MenuGame::OnClickedBtnSetting() {
 }
 
 void MenuGame::OnClickedBtnSkip() {
-    if (!LevelReady() || skipPending_) return;
+    if (!CanSkip() || skipPending_) return;
     TapSound();
     skipPending_ = true;
     LevelManager* lm = LM();
@@ -192,13 +199,12 @@ void MenuGame::OnClickedBtnSkip() {
         [self, counterAtPress] {
             if (self) self->skipPending_ = false;
             LevelManager* lm = LM();
-            if (lm && lm->lvlCurrObj) {
-                if (lm->lvlCur() == counterAtPress)
-                    lm->SkipLevel();
-                else
-                    Log::Warning(
-                        "MenuGame: the level was already won, the skip does not count twice");
+            if (!lm || !lm->lvlCurrObj) return;
+            if (lm->lvlCur() != counterAtPress) {
+                Log::Warning("MenuGame: the level was already won, the skip does not count twice");
+                return;
             }
+            lm->SkipLevel();
             AnalyticsManager::LogEvent("click_skip");
         },
         [self] {

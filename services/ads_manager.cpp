@@ -60,7 +60,7 @@ std::string AdsManager::MrecUnit() const {
 bool AdsManager::IsRemoveAds() const {
     return removeAds || SaveStore::Load<bool>(kIsRemoveAds, false);
 }
-bool AdsManager::IsShowInter() const {
+bool AdsManager::IsShowInter() {
     return SaveStore::Load<bool>(kIsShowInter, false);
 }
 void AdsManager::SetIsShowInter(bool on) {

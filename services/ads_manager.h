@@ -104,8 +104,9 @@ class AdsManager : public engine::Component {
     void TryToReInit();
     bool CheckInternet() const;
     bool IsRemoveAds() const;
-    bool IsShowInter() const;
-    void SetIsShowInter(bool on);
+    // The saved switch; it exists with or without the services object.
+    static bool IsShowInter();
+    static void SetIsShowInter(bool on);
     void Init();
     void RemoveAds();
     void ResetRemoveAds();

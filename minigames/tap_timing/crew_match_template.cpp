@@ -72,7 +72,8 @@ PrefabRef CrewMatchTemplate() {
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});
-        Transform* fail = Node("TargetFail", r, {0, -6.0f, 0});
+        // A missed tooth drops past the chin and lands under the face, above the banner.
+        Transform* fail = Node("TargetFail", r, {0, -3.95f, 0});
         Transform* posLeft = Node("PosLvlLeft", r, {0.3f, kFaceY, 0});
         Transform* posRight = Node("PosLvRight", r, {-0.3f, kFaceY, 0});
 
@@ -85,7 +86,7 @@ PrefabRef CrewMatchTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.2f,
+                    .distanceMatch = 0.29f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.7f,
                     .speedDrop = 0.35f,

@@ -192,7 +192,7 @@ PrefabRef CutMeat62Template() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.16f,
+                    .distanceMatch = 0.22f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.3f,

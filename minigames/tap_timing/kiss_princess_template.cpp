@@ -143,7 +143,7 @@ PrefabRef KissPrincessTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.17f,
+                    .distanceMatch = 0.26f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.5f,

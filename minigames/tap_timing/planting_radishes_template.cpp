@@ -91,7 +91,7 @@ PrefabRef PlantingRadishesTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.18f,
+                    .distanceMatch = 0.31f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.6f,
                     .speedDrop = 0.6f,

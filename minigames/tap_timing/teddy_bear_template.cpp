@@ -165,7 +165,7 @@ PrefabRef TeddyBearTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.15f,
+                    .distanceMatch = 0.21f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.5f,
                     .speedDrop = 0.8f,

@@ -83,7 +83,7 @@ PrefabRef ThrowWordTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.17f,
+                    .distanceMatch = 0.25f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.4f,
                     .speedDrop = 0.35f,

@@ -38,6 +38,17 @@ class CoreCompletionPanel : public GameDriver {
         Seconds(1.05f);
         ASSERT_TRUE(Shown(complete()));
     }
+    // A stand-in home-building panel, enough for the completion panel to know it is there.
+    struct BuildHome : Component, IPanelBuildHome {
+        void SetUpRooms() override {}
+        bool CheckShowIconWarning() override { return false; }
+        void LockClickRoom(bool) override {}
+    };
+    Component* AddBuildHome() {
+        GameObject* g = GameObject::Create("PanelBuildHome");
+        g->SetActive(false);
+        return g->AddComponent<BuildHome>();
+    }
     std::filesystem::path Album() const { return Gallery::Root() / TakePhoto::kAlbum; }
 };
 }  // namespace
@@ -46,14 +57,19 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
     struct Case {
         const char* before;
         const char* after;
+        bool building;  // home building is in the game, so the hand has a button to point at
         bool tutorial;
     };
-    for (Case c : {Case{"0", "1", true}, Case{"1", "2", false}}) {
+    for (Case c :
+         {Case{"0", "1", false, false}, Case{"1", "2", true, true}, Case{"2", "3", true, false}}) {
         SCOPED_TRACE(c.before);
+        if (c.building) complete()->panelBuildHome = AddBuildHome();
         WinIn(MODEGAME::COREMODE);
         EXPECT_EQ(complete()->txtStiker->text(), c.before);
         EXPECT_EQ(complete()->objBgTut->activeSelf(), c.tutorial);
         EXPECT_EQ(complete()->objHandTut->activeSelf(), c.tutorial);
+        // Unseen, the tutorial is kept for when there is a build button.
+        EXPECT_EQ(SaveStore::Load<bool>("firstWin", true), !c.building);
         Seconds(PanelCompleteMiniGame::kStikerStartTime + 0.1f);
         EXPECT_TRUE(complete()->animStiker->activeSelf());  // the ticket is flying
         Seconds(0.7f);
@@ -61,8 +77,16 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
         EXPECT_FALSE(complete()->animStiker->activeSelf());
         complete()->gameObject()->SetActive(false);
     }
-    EXPECT_EQ(SaveStore::Load<int>("StikerValue", 0), 2);
-    EXPECT_FALSE(SaveStore::Load<bool>("firstWin", true));
+    EXPECT_EQ(SaveStore::Load<int>("StikerValue", 0), 3);
+}
+
+TEST_F(CoreCompletionPanel, BuildLogsItsPressEvenBeforeHomeBuildingIsThere) {
+    WinIn(MODEGAME::COREMODE);
+    TapOn(complete()->btnBuild.get());
+    Frames(1);
+    EXPECT_EQ(Events("Click_Btn_Build_Win"), 1);
+    EXPECT_TRUE(Log::Contains("PanelCompleteMiniGame: home building is not in the game yet"));
+    EXPECT_TRUE(Shown(complete()));
 }
 
 TEST_F(CoreCompletionPanel, TheSavedNoticeComesOnlyAfterTheGalleryHasThePicture) {

@@ -38,11 +38,16 @@ TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused)
     EXPECT_EQ(level()->StepCount(), 1);
     EXPECT_TRUE(lm()->menuMiniGame->gameObject()->activeSelf());
     EXPECT_FALSE(lm()->menuGame->gameObject()->activeSelf());
-    lm()->PlayMiniGameSelect(TypeMiniGame::Lv40);
-    EXPECT_EQ(level(), nullptr);
+    // A type without a template is refused before anything is torn down.
+    Ref<LevelController> playing(level());
+    EXPECT_FALSE(lm()->PlayMiniGameSelect(TypeMiniGame::Lv40));
     EXPECT_TRUE(Log::Contains("no template plays Lv40"));
-    lm()->PlayGameHallowinSelect(TypeMiniGame::Lv2);  // no event templates at all
+    EXPECT_FALSE(lm()->PlayGameHallowinSelect(TypeMiniGame::Lv2));  // no event templates at all
     EXPECT_TRUE(Log::Contains("event list has no template"));
+    Frames(1);
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(level(), playing.get());
+    EXPECT_TRUE(lm()->menuMiniGame->gameObject()->activeSelf());
 }
 
 TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
@@ -73,16 +78,46 @@ TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     EXPECT_TRUE(hub()->processLevel->dots[2]->activeSelf());
 }
 
-TEST_F(CoreLadder, StepWinWithoutANextStepDoesNotStrandThePlayer) {
-    BuildGame({{TypeMiniGame::Lv2, 3}});
-    PlayLadder();
-    Seconds(0.6f);
-    game()->GameWin(1.0f);
-    ASSERT_TRUE(Shown(hub()->panelWin.get()));
-    hub()->panelWin->OnClickedBtnNext();
-    Frames(2);
-    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
-    EXPECT_EQ(LevelPlaying(), 1);
+TEST_F(CoreLadder, StepWinWithoutANextStepOnlyClosesThePanelAndSkipOrHomeLeadOn) {
+    BuildGame({{TypeMiniGame::Lv2, 3}, {TypeMiniGame::Lv3}});
+    StartAds();
+    struct Case {
+        const char* way;
+        bool skip;  // else home
+    };
+    for (Case c : {Case{"skip", true}, Case{"home", false}}) {
+        SCOPED_TRACE(c.way);
+        SetLevelPlaying(0);
+        PlayLadder();
+        WaitAppeared();
+        game()->GameWin(1.0f);
+        ASSERT_TRUE(Shown(hub()->panelWin.get()));
+        TapOn(hub()->panelWin->btnNext.get());
+        Frames(2);
+        CloseAds();
+        Seconds(1.5f);
+        // Next closes the step panel and nothing else: no completion, no ladder step, no ticket.
+        EXPECT_FALSE(Shown(hub()->panelWin.get()));
+        EXPECT_FALSE(Shown(complete()));
+        EXPECT_EQ(LevelPlaying(), 0);
+        EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv2);
+        if (c.skip) {
+            TapOn(menu()->btnSkip.get());
+            Frames(2);
+            CloseAds();
+            Frames(2);
+            EXPECT_EQ(LevelPlaying(), 1);
+            ASSERT_NE(level(), nullptr);
+            EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv3);
+        } else {
+            TapOn(menu()->btnHome.get());
+            Frames(2);
+            CloseAds();
+            Seconds(0.8f);
+            EXPECT_TRUE(Shown(home()));
+            EXPECT_EQ(level(), nullptr);
+        }
+    }
 }
 
 TEST_F(CoreLadder, EmptyLadderLogsInsteadOfCrashing) {

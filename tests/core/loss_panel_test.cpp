@@ -149,6 +149,32 @@ TEST_F(CoreLossPanel, KeepGoingInTheListRestartsThePickOrHandsItToTheLevel) {
     }
 }
 
+TEST_F(CoreLossPanel, AKeepGoingActionOfALevelThatIsGoneNeverRunsInTheNextOne) {
+    StartAds();
+    LoseIn(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
+    int stale = 0;
+    lose()->callBackSkipLevelSpecial = [&] { ++stale; };
+    menu()->SetCallBackSkip([&] { ++stale; });
+    // Replaced by a fresh pick of the same three-step game, which registers nothing.
+    lose()->gameObject()->SetActive(false);
+    lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
+    EXPECT_FALSE(lose()->callBackSkipLevelSpecial);
+    EXPECT_FALSE(menu()->skipCallBack);
+    WaitAppeared();
+    Ref<LevelController> second(level());
+    game()->GameLose(1.0f);
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown(lose()));
+    lose()->OnClickedBtnKeepGoing();
+    Frames(2);
+    CloseAds();
+    Seconds(0.8f);
+    EXPECT_EQ(stale, 0);
+    EXPECT_FALSE(second);  // restarted instead
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv9);
+}
+
 TEST_F(CoreLossPanel, HomeShowsTheHomeScreenAndTearsTheLevelDown) {
     LoseIn(MODEGAME::COREMODE);
     TapOn(lose()->btnHome.get());

@@ -96,8 +96,42 @@ TEST_F(CoreMenus, ASkipRewardArrivingAfterAWinDoesNotMoveTheLadderTwice) {
     EXPECT_EQ(LevelPlaying(), 1);
     CloseAds();
     EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(Events("click_skip"), 0);  // no skip happened
     Seconds(1.1f);
     EXPECT_TRUE(Shown(complete()));
+}
+
+TEST_F(CoreMenus, OnceTheLevelHasAResultSkipIsOffAndPlaysNoVideo) {
+    StartAds();
+    auto* group = menu()->btnSkip->GetComponent<CanvasGroup>();
+    struct Case {
+        const char* result;
+        bool win;
+    };
+    for (Case c : {Case{"win", true}, Case{"loss", false}}) {
+        SCOPED_TRACE(c.result);
+        SetLevelPlaying(0);
+        PlayLadder();
+        WaitAppeared();
+        Frames(1);
+        ASSERT_TRUE(group->interactable());
+        level()->SetIsGameDone(true);  // the deciding tap: the ending plays before the panel
+        Frames(1);
+        EXPECT_FALSE(group->interactable());
+        TapOn(menu()->btnSkip.get());
+        menu()->OnClickedBtnSkip();
+        Frames(2);
+        EXPECT_FALSE(sdk::AdOverlay::FullscreenShowing());
+        if (c.win)
+            game()->GameWin(1.0f);
+        else
+            game()->GameLose(1.0f);
+        Seconds(1.1f);
+        EXPECT_TRUE(Shown(c.win ? static_cast<Component*>(complete()) : lose()));
+        EXPECT_EQ(LevelPlaying(), c.win ? 1 : 0);
+        EXPECT_EQ(Events("click_skip"), 0);
+        lm()->StopExitMiniGame();
+    }
 }
 
 TEST_F(CoreMenus, TheSkipButtonHidesWhenAResultComes) {
@@ -127,6 +161,7 @@ TEST_F(CoreMenus, TheListButtonNeedsTheListScreenAndDoesNotFreezeTheLevelWithout
     TapOn(menu()->btnMiniGame.get());
     EXPECT_FALSE(GlobalConfig::Ins()->isPauseGame);
     EXPECT_TRUE(Log::Contains("MenuGame: the mini-game list is not in the game yet"));
+    EXPECT_EQ(Events("click_btn_minigame"), 1);  // the press counts all the same
 }
 
 TEST_F(CoreMenus, TheListMenuShowsForListPicksAndItsBackButtonGoesHome) {

@@ -52,3 +52,10 @@ TEST_F(CoreRatingTrigger, ThePromptSwitchesInterstitialsOnButNotForAPlayerWhoRat
         EXPECT_EQ(ads()->IsShowInter(), !rated);
     }
 }
+
+TEST_F(CoreRatingTrigger, TheFirstPromptSwitchesInterstitialsOnWithOrWithoutTheAdsObject) {
+    ASSERT_EQ(AdsManager::Instance(), nullptr);
+    SaveStore::Save<bool>("isShowInter", false);  // the first launch switched them off
+    EXPECT_EQ(TenStarts(1, false).substr(0, 1), "P");
+    EXPECT_TRUE(SaveStore::Load<bool>("isShowInter", false));
+}

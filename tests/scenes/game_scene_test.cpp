@@ -1,8 +1,14 @@
 // The game scene "Game" as the executable opens it: the services, the home screen, a ladder level
 // from the real collection, its result panels and the way back home.
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
 #include "app/sound_controller.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
+#include "services/ads_manager.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
 #include "support/game_driver.h"
 
@@ -13,8 +19,8 @@ class CoreGameScene : public GameDriver {
   protected:
     void SetUp() override {
         GameDriver::SetUp();
-        LoadGameScene();
-        Seconds(1.0f);
+        LoadGameScene();  // returns once the home screen is up
+        Seconds(0.4f);
     }
     static ManagerGame* Hub() { return ManagerGame::Existing(); }
     static LevelManager* LM() { return Hub()->levelManager.get(); }
@@ -103,4 +109,58 @@ TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAft
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(homeScreen->gameObject()->activeInHierarchy());
+}
+
+TEST_F(CoreGameScene, EveryHomeScreenStartsTheAdZoneAndTheBannerFollowsIt) {
+    HomePanel* home = Hub()->homePanel.get();
+    MrecBannerController* zone = MrecBannerController::I();
+    ASSERT_NE(zone, nullptr);
+    AdsManager* ads = AdsManager::Instance();
+    auto mrecUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->MrecUnit()); };
+    auto bannerUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->BannerUnit()); };
+    for (const char* visit : {"first", "after a level"}) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(home->gameObject()->activeInHierarchy());
+        // The zone: the MREC on its backdrop at the bottom, no banner meanwhile.
+        EXPECT_TRUE(zone->_isShow);
+        EXPECT_TRUE(mrecUp());
+        EXPECT_TRUE(zone->_mrecBannerZone->activeSelf());
+        EXPECT_FALSE(bannerUp());
+        EXPECT_TRUE(Shot(std::string("home-zone-") + (visit[0] == 'f' ? "first" : "again")));
+        // Its time up, the banner comes back.
+        Seconds(10.2f);
+        EXPECT_FALSE(zone->_isShow);
+        EXPECT_FALSE(mrecUp());
+        EXPECT_FALSE(zone->_mrecBannerZone->activeSelf());
+        EXPECT_TRUE(bannerUp());
+        // A level and back home.
+        TapOn(home->btnPlay.get());
+        Seconds(1.0f);
+        ASSERT_NE(Game(), nullptr);
+        LM()->menuGame->BackHome(0);
+        Frames(2);
+    }
+}
+
+TEST_F(CoreGameScene, HomeTilesShowADrawnPictureOfTheirGameAndNoName) {
+    HomePanel* home = Hub()->homePanel.get();
+    ASSERT_GE(home->miniGameList.size(), 9u);
+    std::set<const Texture2D*> pictures;
+    for (auto& tile : home->miniGameList) {
+        SCOPED_TRACE(TypeMiniGameName(tile->TypeMiniGame()));
+        SpritePtr picture = tile->imageMinigame->sprite();
+        ASSERT_TRUE(picture);
+        pictures.insert(picture->texture().get());
+        // Drawn, not a flat card: several colours.
+        std::set<uint32_t> colours;
+        const Texture2D& t = *picture->texture();
+        for (int y = 0; y < t.height(); y += 5)
+            for (int x = 0; x < t.width(); x += 5)
+                colours.insert(PackColor(t.GetPixel(x, y)));
+        EXPECT_GE(colours.size(), 6u);
+        for (auto* text : tile->gameObject()->GetComponentsInChildren<ui::Text>(true))
+            EXPECT_EQ(text->text().find(TypeMiniGameName(tile->TypeMiniGame())), std::string::npos);
+    }
+    EXPECT_EQ(pictures.size(), home->miniGameList.size());  // one picture per game
+    EXPECT_TRUE(Shot("home-tiles"));
 }
