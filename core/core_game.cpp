@@ -1,6 +1,8 @@
 #include "core/core_game.h"
 
+#include "core/global_config.h"
 #include "core/panel_actions.h"
+#include "core/panel_rating.h"
 #include "core/setting.h"
 #include "core/ui_element_mini_game.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -88,6 +90,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     UiObject::Rect(popups)->SetAnchors({0, 0}, {1, 1});
     UiObject::Rect(popups)->SetSizeDelta({0, 0});
     Setting::RegisterTemplate();
+    GlobalConfig::Ins()->panelRating = PanelRating::Build(popups->transform());
     Ref<ManagerGame> hubRef(hub);
     foundation::SetRoomLockHook([hubRef](bool locked) {
         if (!hubRef) return;

@@ -10,6 +10,7 @@
 #include "services/firebase_manager.h"
 #include "services/google_mobile_ads_consent_controller.h"
 #include "services/google_mobile_ads_controller.h"
+#include "services/in_app_review.h"
 #include "services/native_full_controller.h"
 #include "services/remote_config_control.h"
 
@@ -29,6 +30,7 @@ void BuildServicesObject(engine::GameObject& root) {
     root.AddComponent<FirebaseManager>();
     root.AddComponent<AnalyticsManager>();
     root.AddComponent<AppsFlyerManager>();
+    root.AddComponent<InAppReview>();
 
     auto* native = root.AddComponent<NativeFullController>();
     native->_nativeFull = Child(root, "NativeFull", false);

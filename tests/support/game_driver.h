@@ -160,6 +160,9 @@ class GameDriver : public testing_support::EngineTest {
 
     CoreGame core;
     engine::Ref<engine::GameObject> services;
+    // The rating prompt pauses the game at the level starts it picks; off unless a test wants it
+    // (set before building).
+    bool ratingPrompt = false;
 
   private:
     bool built_ = false;
