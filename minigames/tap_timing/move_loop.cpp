@@ -85,7 +85,10 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
         duration = PlaneDistance(transform()->position(), end) / distanceMoves * speedLoopVertical;
     } else {
         // Both marks at one point: no sweep to share out, each leg ends at once.
-        Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
+        if (!pointWarned_)
+            Log::Errorf("MoveLoop ", gameObject()->name,
+                        ": the sweep's boundaries are at one point");
+        pointWarned_ = true;
     }
     if (!std::isfinite(duration) || duration < 0) duration = 0;
     Ref<MoveLoop> self(this);

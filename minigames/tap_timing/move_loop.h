@@ -54,6 +54,7 @@ class MoveLoop : public IGamePrepare {
     void Leg(engine::Transform* boundary, bool towardsRight);
     static bool PointerOverInterface();
     mutable bool stepWarned_ = false;
+    bool pointWarned_ = false;  // the one-point sweep is told once, not on every leg
 };
 
 // The common wiring of a sweep: marks, radius, snap axis, times, and the target object with the

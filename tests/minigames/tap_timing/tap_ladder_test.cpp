@@ -4,6 +4,8 @@
 #include "minigames/tap_timing/hand_catch.h"
 #include "support/game_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -26,6 +28,7 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
+    ExpectError(MoveLoop::kWinLog);
     LoadGameScene();
     Seconds(2.0f);  // the home screen's opening, and the ads' start-up behind it
     TapOn(home()->btnPlay.get());
