@@ -12,7 +12,7 @@ namespace {
 class TapTimingLadder : public GameDriver {};
 }  // namespace
 
-TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
+TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     LadderTemplates t = GameLadder();
     auto names = [](const std::vector<PrefabRef>& group) {
         std::vector<std::string> out;
@@ -20,11 +20,16 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
             out.push_back(p->name());
         return out;
     };
-    EXPECT_EQ(names(t.easy), (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy",
-                                                       "PlantingRadishes"}));
+    EXPECT_EQ(names(t.easy),
+              (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
+                                        "PourHuman", "CatchBall"}));
     EXPECT_EQ(names(t.normal),
-              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear"}));
-    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy"}));
+              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                        "PiercingNeedles", "CutHair", "DrillController",
+                                        "HalfChallenge", "CutBread", "PerfectBurger"}));
+    EXPECT_EQ(names(t.hard),
+              (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
+                                        "CutLineBoom", "ShapeRotate"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
