@@ -1,10 +1,15 @@
 #include "core/core_game.h"
 
+#include "core/global_config.h"
 #include "core/panel_actions.h"
+#include "core/panel_rating.h"
+#include "core/setting.h"
 #include "core/ui_element_mini_game.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/holds.h"
 #include "foundation/simple_pool.h"
+#include "foundation/ui_manager.h"
 
 using namespace engine;
 
@@ -79,6 +84,19 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
 
     SimplePool::poolTypes.try_emplace(PoolType::UIMiniGame, UIElementMiniGame::Template());
     panel_actions::WireAdsHooks();
+
+    // Screens opened by class (the settings popup) stand above the core screens.
+    GameObject* popups = UiObject::Create(UIManager::kCanvasRoot, canvas);
+    UiObject::Rect(popups)->SetAnchors({0, 0}, {1, 1});
+    UiObject::Rect(popups)->SetSizeDelta({0, 0});
+    Setting::RegisterTemplate();
+    GlobalConfig::Ins()->panelRating = PanelRating::Build(popups->transform());
+    Ref<ManagerGame> hubRef(hub);
+    foundation::SetRoomLockHook([hubRef](bool locked) {
+        if (!hubRef) return;
+        if (auto* rooms = dynamic_cast<IPanelBuildHome*>(hubRef->panelBuildHome.get()))
+            rooms->LockClickRoom(locked);
+    });
 
     g.managers = managers;
     g.screens = screens;

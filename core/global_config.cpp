@@ -1,9 +1,9 @@
 #include "core/global_config.h"
 
 #include "app/sound_controller.h"
+#include "core/panel_rating.h"
 #include "engine/storage/save_store.h"
 #include "services/ads_manager.h"
-#include "services/panel_rating.h"
 #include "services/remote_config_control.h"
 
 using engine::SaveStore;

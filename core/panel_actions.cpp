@@ -5,7 +5,9 @@
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "core/menu_game.h"
+#include "core/setting.h"
 #include "core/ui_mini_game.h"
+#include "foundation/ui_manager.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
@@ -38,7 +40,7 @@ void TapSound() {
 }
 
 void OpenSetting(const char* who) {
-    Log::Infof(who, ": the settings popup is not in the game yet, nothing opens");
+    if (!UIManager::Ins()->OpenUI<Setting>()) Log::Errorf(who, ": the settings popup did not open");
 }
 
 namespace {

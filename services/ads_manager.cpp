@@ -8,6 +8,7 @@
 #include "engine/sdk/attribution.h"
 #include "engine/sdk/settings.h"
 #include "engine/storage/save_store.h"
+#include "foundation/holds.h"
 #include "services/analytics_manager.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
@@ -300,7 +301,7 @@ void AdsManager::Update() {
 
 void AdsManager::ShowIntersFake() {
     if (!_isMrecLoaded) return;
-    Time::SetTimeScale(0);
+    foundation::GamePause().Hold(kFakePauseHolder);
     _timeCloseAds = Time::unscaledTime();
     isIntersFakeShow_ = true;
     StartCoroutine(IE_ShowIntersFake());
@@ -318,8 +319,7 @@ engine::Routine AdsManager::IE_ShowIntersFake() {
 void AdsManager::CloseIntersFake_OnClick() {
     isIntersFakeShow_ = false;
     // The native panel underneath keeps time still until it is closed itself.
-    NativeFullController* native = NativeFullController::I();
-    if (!native || !native->IsShowNative) Time::SetTimeScale(1);
+    foundation::GamePause().Release(kFakePauseHolder);
     HideMRec();
     SetActive(_panelIntersFake, false);
     _timeCloseAds = Time::unscaledTime();

@@ -31,6 +31,7 @@ class AdsManager : public engine::Component {
     static constexpr const char* kCountOpenGame = "CountOpenGame";
     static constexpr const char* kIsShowInter = "isShowInter";
     static constexpr const char* kPlacementSwitchApp = "switch_app_show_inter_Max";
+    static constexpr const char* kFakePauseHolder = "IntersFake";
 
     // Null when the services object is absent.
     static AdsManager* Instance() { return instance_.get(); }

@@ -1,5 +1,6 @@
 #include "services/native_full_controller.h"
 
+#include "foundation/holds.h"
 #include "services/ads_manager.h"
 
 namespace {
@@ -26,7 +27,7 @@ void NativeFullController::ShowNativeFull() {
         IsShowCustomMrec = ads->IsMrecCustomShow();
     }
     IsShowNative = true;
-    engine::Time::SetTimeScale(0);
+    foundation::GamePause().Hold(kPauseHolder);
     if (ads) {
         ads->ShowBanner();
         ads->HideMRec();
@@ -38,8 +39,8 @@ void NativeFullController::HideNativeFull() {
     SetActive(_blockClick, false);
     IsShowNative = false;
     AdsManager* ads = AdsManager::Instance();
-    // The fake interstitial on top still holds time until its own close button.
-    if (!ads || !ads->IsIntersFakeShow()) engine::Time::SetTimeScale(1);
+    // Another holder (the fake interstitial on top, the settings) keeps time still.
+    foundation::GamePause().Release(kPauseHolder);
     if (!ads) return;
     if (IsShowMrec) {
         if (IsShowCustomMrec)

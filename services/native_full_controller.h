@@ -7,6 +7,7 @@
 class NativeFullController : public engine::Component {
   public:
     static NativeFullController* I() { return instance_.get(); }
+    static constexpr const char* kPauseHolder = "NativeFull";
 
     engine::Ref<engine::GameObject> _nativeFull;
     engine::Ref<engine::GameObject> _blockClick;

@@ -10,7 +10,10 @@
 #include "services/firebase_manager.h"
 #include "services/google_mobile_ads_consent_controller.h"
 #include "services/google_mobile_ads_controller.h"
+#include "services/in_app_review.h"
 #include "services/native_full_controller.h"
+#include "services/notification_helper.h"
+#include "services/notification_manager.h"
 #include "services/remote_config_control.h"
 
 namespace services {
@@ -29,6 +32,9 @@ void BuildServicesObject(engine::GameObject& root) {
     root.AddComponent<FirebaseManager>();
     root.AddComponent<AnalyticsManager>();
     root.AddComponent<AppsFlyerManager>();
+    root.AddComponent<InAppReview>();
+    root.AddComponent<NotificationHelper>();
+    root.AddComponent<NotificationManager>();
 
     auto* native = root.AddComponent<NativeFullController>();
     native->_nativeFull = Child(root, "NativeFull", false);

@@ -203,14 +203,12 @@ TEST_F(CoreCompletionPanel, AWinOfAHomeTileMakesTheNextInterstitialShowWhateverI
     EXPECT_FALSE(Shown(complete()));
 }
 
-TEST_F(CoreCompletionPanel, BuildAndSettingsSayTheirScreensAreNotThereYet) {
+TEST_F(CoreCompletionPanel, BuildSaysItsScreenIsNotThereYet) {
     WinIn(MODEGAME::COREMODE);
     TapOn(complete()->btnBuild.get());
     EXPECT_TRUE(Log::Contains("home building is not in the game yet"));
     EXPECT_TRUE(Shown(complete()));
-    TapOn(complete()->btnSetting.get());
-    EXPECT_TRUE(Log::Contains("PanelCompleteMiniGame: the settings popup is not in the game yet"));
-    // Leaving still works after those presses.
+    // Leaving still works after that press.
     TapOn(complete()->btnHome.get());
     Frames(1);
     EXPECT_TRUE(Shown(home()));

@@ -153,9 +153,7 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
           Case{"event", home()->btnModeHalloween.get(),
                "HomePanel: the event list is not in the game yet", "click_btn_halloweenmode"},
           Case{"build", home()->btnBuild.get(), "HomePanel: home building is not in the game yet",
-               "Click_Btn_Build_Home"},
-          Case{"settings", home()->btnSetting.get(),
-               "HomePanel: the settings popup is not in the game yet", nullptr}}) {
+               "Click_Btn_Build_Home"}}) {
         SCOPED_TRACE(c.what);
         TapOn(c.button);
         Seconds(0.8f);

@@ -185,10 +185,3 @@ TEST_F(CoreLossPanel, HomeShowsTheHomeScreenAndTearsTheLevelDown) {
     EXPECT_FALSE(GlobalConfig::Ins()->isPauseGame);
     EXPECT_EQ(GlobalConfig::Ins()->modeGame, MODEGAME::COREMODE);
 }
-
-TEST_F(CoreLossPanel, SettingsOpensNothingYetAndSaysSo) {
-    LoseIn(MODEGAME::COREMODE);
-    TapOn(lose()->btnSetting.get());
-    EXPECT_TRUE(Log::Contains("GameLose: the settings popup is not in the game yet"));
-    EXPECT_TRUE(Shown(lose()));
-}

@@ -1,7 +1,7 @@
 // The rating prompt's cadence over level starts.
+#include "core/panel_rating.h"
 #include "engine/storage/save_store.h"
 #include "services/ads_manager.h"
-#include "services/panel_rating.h"
 #include "support/game_driver.h"
 
 using namespace engine;

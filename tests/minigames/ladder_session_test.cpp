@@ -12,6 +12,7 @@
 
 #include "core/game_lose.h"
 #include "core/game_win.h"
+#include "core/global_config.h"
 #include "core/home_panel.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
@@ -36,7 +37,7 @@ namespace {
 // The fingerprint of the session below as built here (x86-64 Linux, GCC). When a change is meant
 // to alter what the session shows or saves, check the four parts of the session still agree
 // between the two runs, then paste the value the failure prints here.
-constexpr uint64_t kGolden = 13808115541573704454ull;
+constexpr uint64_t kGolden = 9193169186151867413ull;
 
 // Taps in order: a win by the target, a miss, then wins and a miss again.
 constexpr bool kScript[] = {true, false, true, true, false, true};
@@ -184,6 +185,8 @@ class LadderSession : public testing_support::EngineTest {
         EXPECT_TRUE(testing_support::LaunchToHome(eng()));
         ManagerGame* hub = ManagerGame::Existing();
         if (!hub) return out;
+        // The rating prompt stays out of this session: it pauses the level starts it picks.
+        GlobalConfig::Ins()->panelRating = nullptr;
         for (int i = 0; i < 120; ++i)
             Frame(hub, out);  // the home screen's opening, and the ads' start-up behind it
         Tap(CentreOf(hub->homePanel->btnPlay.get()));

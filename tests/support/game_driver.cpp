@@ -88,6 +88,7 @@ void GameDriver::BuildLadder(const LadderTemplates& ladder) {
     if (built_) RestartEngine();
     built_ = true;
     core = BuildGameWith(ladder);
+    if (!ratingPrompt) GlobalConfig::Ins()->panelRating = nullptr;
     // The scene's first frames: the ladder is built and the game reports itself loaded; then the
     // home screen comes, as the loading panel hands over to it.
     ASSERT_TRUE(eng().StepUntil([] { return GlobalConfig::Ins()->isLoadedGame; }, 1.0f));
@@ -102,6 +103,7 @@ void GameDriver::LoadGameScene() {
     // A returning player's launch: no consent form, no terms page.
     testing_support::ReturningPlayer(dir_->path());
     ASSERT_TRUE(testing_support::LaunchToHome(eng()));
+    if (!ratingPrompt) GlobalConfig::Ins()->panelRating = nullptr;
 }
 
 void GameDriver::SetNormalList(const std::vector<TypeMiniGame>& types) {
@@ -280,13 +282,14 @@ void GameDriver::PressPlayArea() {
 }
 
 Vec2 GameDriver::InterfacePoint() const {
-    return ScreenCentre(lm()->menuGame->btnSetting.get());
+    // The level box: interface that does nothing when tapped (a button would open its screen).
+    return ScreenCentre(lm()->menuGame->topMiddle->transform());
 }
 
 void GameDriver::TapInterface() {
     Vec2 p = InterfacePoint();
     ASSERT_FALSE(EventSystem::current()->RaycastAll(p).empty())
-        << "no interface element under the menu button";
+        << "no interface element under the menu's level box";
     Tap(p);
 }
 

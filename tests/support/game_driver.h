@@ -119,7 +119,7 @@ class GameDriver : public testing_support::EngineTest {
     static constexpr engine::Vec2 kPlayPoint{540, 700};
     void TapPlayArea();
     void PressPlayArea();
-    // A point over the in-level menu (its settings button), and a tap there.
+    // A point over the in-level menu (its level box), and a tap there.
     engine::Vec2 InterfacePoint() const;
     void TapInterface();
     // The microphone's loudness through the engine's synthetic device (0 is silence).
@@ -160,6 +160,9 @@ class GameDriver : public testing_support::EngineTest {
 
     CoreGame core;
     engine::Ref<engine::GameObject> services;
+    // The rating prompt pauses the game at the level starts it picks; off unless a test wants it
+    // (set before building).
+    bool ratingPrompt = false;
 
   private:
     bool built_ = false;
