@@ -2,6 +2,7 @@
 
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
+#include "core/ui_mini_game.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/simple_pool.h"
@@ -55,6 +56,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     GameWin* step = GameWin::Build(s);
     GameLose* lose = GameLose::Build(s);
     PanelCompleteMiniGame* complete = PanelCompleteMiniGame::Build(s);
+    UIMiniGame* list = UIMiniGame::Build(s);
     HomePanel* home = HomePanel::Build(s);
     home->gameObject()->SetActive(true);
 
@@ -64,6 +66,8 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->panelWinCamera = complete;
     hub->takePhoto = photo;
     hub->homePanel = home;
+    hub->panelListGame = list;
+    list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
     lm->menuGame = menu;
     lm->menuMiniGame = listMenu;

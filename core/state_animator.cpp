@@ -28,10 +28,11 @@ void StateAnimator::Play(const std::string& state) {
     t->SetLocalScale(clip.closing ? Vec3{1, 1, 1} : small);
     if (g) g->SetAlpha(from);
     PopupTween::scale(t->gameObject(), clip.closing ? small : Vec3{1, 1, 1}, clip.length)
-        .setEase(clip.closing ? LeanTweenType::easeInQuad : LeanTweenType::easeOutBack);
+        .setEase(clip.closing ? LeanTweenType::easeInQuad : LeanTweenType::easeOutBack)
+        .setIgnoreTimeScale(ignoreTimeScale);
     PopupTween::value(t->gameObject(), from, to, clip.length, [g](float a) {
         if (g) g->SetAlpha(a);
-    });
+    }).setIgnoreTimeScale(ignoreTimeScale);
 }
 
 int StateAnimator::playCount(const std::string& state) const {

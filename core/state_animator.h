@@ -19,6 +19,7 @@ class StateAnimator : public engine::Component {
     std::string defaultState;  // played each time the object is enabled
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::CanvasGroup> group;
+    bool ignoreTimeScale = false;  // plays while game time stands still
 
     // An animator on `root` for `target` (its scale and a new canvas group) with an `opening`
     // state that pops in for `length` seconds, played each time `root` is enabled when

@@ -6,6 +6,7 @@
 #include "core/panel_actions.h"
 #include "core/ui_kit.h"
 #include "core/ui_mini_game.h"
+#include "foundation/simple_pool.h"
 #include "services/analytics_manager.h"
 
 using namespace engine;
@@ -45,8 +46,12 @@ void UIElementMiniGame::OnInit(const InfoLevel& infoLevel, const ILevel& data, b
 }
 
 void UIElementMiniGame::OnClickedBtnSelf() {
-    // A second tap while the first one's level starts would start it twice.
+    // A second tap while the first one's level starts would start it twice; a list that is
+    // closing has already let its pick go.
     if (pressed_) return;
+    if (!IsAtHome)
+        if (ManagerGame* hub = ManagerGame::Existing())
+            if (UIMiniGame* list = hub->PanelListGame(); list && list->IsClosing()) return;
     pressed_ = true;
     GlobalConfig* gc = GlobalConfig::Ins();
     gc->OffSound();
@@ -83,7 +88,7 @@ void UIElementMiniGame::StartLevel() {
         hub->ActivePanel(TYPEPANEL::HomePanel, false, 0);
     } else {
         gc->TypeStart = TypeStart::PANELMINIFGAME;
-        if (UIMiniGame* list = hub->PanelListGame()) list->gameObject()->SetActive(false);
+        if (UIMiniGame* list = hub->PanelListGame()) list->Close(0.5f);
     }
     if (event) {
         lm->PlayGameHallowinSelect(type);
@@ -92,4 +97,13 @@ void UIElementMiniGame::StartLevel() {
         lm->PlayMiniGameSelect(type);
     }
     gc->isPauseGame = false;
+}
+
+void ReturnListTiles(std::vector<Ref<UIElementMiniGame>>& tiles, std::vector<Ref<GameUnit>>& ads) {
+    for (auto& ad : ads)
+        if (ad) SimplePool::Despawn(ad.get());
+    for (auto& tile : tiles)
+        if (tile) SimplePool::Despawn(tile.get());
+    ads.clear();
+    tiles.clear();
 }
