@@ -9,13 +9,7 @@ using namespace ui_kit;
 
 namespace {
 SpritePtr Backdrop() {
-    static SpritePtr s = [] {
-        Color top = Color::Hex("#5B3FD9"), bottom = Color::Hex("#2A9DF4");
-        auto tex = Sprites::Generate(
-            16, 256, [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
-        tex->filterMode = FilterMode::Bilinear;
-        return Sprite::Create(tex, 16.0f);
-    }();
+    static SpritePtr s = GradientSprite(Color::Hex("#2A9DF4"), Color::Hex("#5B3FD9"));
     return s;
 }
 

@@ -11,10 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
-#include "services/ads_manager.h"
+#include "services/bootstrapper_3rd.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
-#include "services/services_object.h"
 
 using namespace engine;
 
@@ -24,28 +23,6 @@ GameObject* Child(GameObject* parent, const char* name, bool active = true) {
     g->SetActive(active);
     return g;
 }
-
-// The services object lives across scene loads; a reload of "Game" finds it already there.
-GameObject* StartServices(bool& created) {
-    created = false;
-    if (AdsManager* ads = AdsManager::Instance()) return ads->gameObject();
-    PrefabRef prefab = Resources::Load(services::kServicesResource);
-    if (!prefab) return nullptr;
-    GameObject* services = Instantiate(prefab);
-    DontDestroyOnLoad(services);
-    created = true;
-    return services;
-}
-
-// Until the ads start-up with its consent step is in the game, the scene starts the ad SDK on
-// its first frame.
-class AdsKick : public Component {
-  public:
-    Ref<AdsManager> ads;
-    void Start() override {
-        if (ads) ads->Init();
-    }
-};
 
 // The native-ad panel that follows an interstitial holds game time still until it is closed;
 // until native ads draw it themselves, it is a dimmed card with a close button.
@@ -71,29 +48,6 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
     native->_nativeFull = root;
 }
 
-// Until the loading screen is in the game, the home screen comes the way it would bring it: once
-// the game scene has started, 0.1 s later (so the home music follows the scene's own first frame).
-class ShowHomeWhenLoaded : public Component {
-  public:
-    static constexpr float kAdsStartWait = 3.0f;
-    Ref<HomePanel> home;
-    void Start() override { StartCoroutine(Wait()); }
-
-  private:
-    Routine Wait() {
-        co_await WaitUntil([] { return GlobalConfig::Ins()->isLoadedGame; });
-        // The loading bar would also have given the ads their start: the home screen's ad zone
-        // finds its MREC (for at most a few seconds).
-        const float until = Time::realtimeSinceStartup() + kAdsStartWait;
-        co_await WaitUntil([until] {
-            AdsManager* ads = AdsManager::Instance();
-            return !ads || ads->IsMrecLoaded() || Time::realtimeSinceStartup() >= until;
-        });
-        co_await WaitForSeconds(0.1f);
-        if (home) home->gameObject()->SetActive(true);
-    }
-};
-
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
@@ -113,12 +67,8 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    bool servicesCreated = false;
-    GameObject* services = StartServices(servicesCreated);
-    BuildGameWith(GameLadder(), services);
-    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr;
-        ads && servicesCreated)
-        GameObject::Create("AdsKick")->AddComponent<AdsKick>()->ads = ads;
+    // Made before the first scene; found here, or made when "Game" is opened on its own.
+    BuildGameWith(GameLadder(), Bootstrapper3rd::Execute());
 }
 
 CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
@@ -144,9 +94,8 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     lm->lvSpecials = ladder.specials;
     MrecBannerController::Build(canvas->transform());
     MakeNativeFullPanel(canvas, services);
+    // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
-    Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =
-        core.hub->homePanel;
     core.Activate();
     return core;
 }

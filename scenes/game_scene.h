@@ -8,6 +8,6 @@ constexpr const char* kGameSceneName = "Game";
 
 void BuildGameScene(engine::Scene& scene);
 // The scene's objects around any ladder (the game's own, or test templates), beside the services
-// object when there is one: the list and event lists follow the ladder, the home screen comes
-// once the scene has started.
+// object when there is one: the list and event lists follow the ladder; the home screen waits
+// for the loading panel (PanelLoading::OpenHomeScreen) once the scene has started.
 CoreGame BuildGameWith(const LadderTemplates& ladder, engine::GameObject* services = nullptr);

@@ -47,6 +47,8 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Init() {
+    // One start per run; a retry goes through TryToReInit.
+    if (initRequested_) return;
     initRequested_ = true;
     Mediation::InitializeSdk();
 }

@@ -219,9 +219,7 @@ TEST_F(ServicesAdsInterstitial, FakeInterstitialOverTheNativePanel) {
 
 TEST_F(ServicesAdsInterstitial, NoFillReloadsWithGrowingDelayInGameTime) {
     MediationScript::SetFill(InterUnit(), false);
-    StartServices();
-    Frames(2);
-    ads()->Init();
+    StartServices();  // consent known: the ads start-up starts the SDK on its first frame
     auto times = LoadTimes(260);  // the first load at the SDK's start, then the retries
     ASSERT_GE(times.size(), 8u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};

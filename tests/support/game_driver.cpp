@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/panel_loading.h"
 #include "engine/audio/audio_mix_core.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/microphone.h"
@@ -20,6 +21,7 @@
 #include "scenes/register.h"
 #include "services/native_full_controller.h"
 #include "support/instant_services.h"
+#include "support/launch.h"
 
 using namespace engine;
 
@@ -86,17 +88,20 @@ void GameDriver::BuildLadder(const LadderTemplates& ladder) {
     if (built_) RestartEngine();
     built_ = true;
     core = BuildGameWith(ladder);
-    // The scene's first frames: the ladder is built, the game reports itself loaded, and the
-    // home screen comes.
-    ASSERT_TRUE(eng().StepUntil([this] { return Shown(home()); }, 1.0f));
+    // The scene's first frames: the ladder is built and the game reports itself loaded; then the
+    // home screen comes, as the loading panel hands over to it.
+    ASSERT_TRUE(eng().StepUntil([] { return GlobalConfig::Ins()->isLoadedGame; }, 1.0f));
+    Seconds(PanelLoading::kAfterLoaded);
+    ASSERT_TRUE(PanelLoading::OpenHomeScreen());
+    Frames(1);
 }
 
 void GameDriver::LoadGameScene() {
     if (built_) RestartEngine();
     built_ = true;
-    RegisterGameContent();
-    SceneManager::LoadScene(kGameSceneName);
-    ASSERT_TRUE(eng().StepUntil([this] { return hub() && Shown(home()); }, 5.0f));
+    // A returning player's launch: no consent form, no terms page.
+    testing_support::ReturningPlayer(dir_->path());
+    ASSERT_TRUE(testing_support::LaunchToHome(eng()));
 }
 
 void GameDriver::SetNormalList(const std::vector<TypeMiniGame>& types) {

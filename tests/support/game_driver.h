@@ -60,7 +60,8 @@ class GameDriver : public testing_support::EngineTest {
     // Any templates, all on the easy group.
     void BuildWith(std::vector<engine::PrefabRef> easy);
     void BuildLadder(const LadderTemplates& ladder);
-    // The game's own content, opened as the executable opens it (services included).
+    // The game's own content, launched as the executable launches it (services, loading panel)
+    // for a returning player, up to the home screen.
     void LoadGameScene();
     static engine::PrefabRef MakeTemplate(const TemplateSpec& tpl, const std::string& name);
     // Replaces the normal list (home tiles, list mode): one entry per type.

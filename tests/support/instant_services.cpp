@@ -18,6 +18,9 @@ nlohmann::json InstantSdkSettings() {
         {"analytics", {{"check_latency", 0}}},
         {"remote_config", {{"fetch_latency", 0}}},
         {"attribution", {{"conversion_latency", 0}}},
+        // A returning player: consent known, so the ads start-up releases game time at once.
+        {"consent", {{"scenario", "already_known"}, {"latency", 0}}},
+        {"ad_network", {{"init_latency", 0}, {"app_open", {{"load_latency", 0}}}}},
     };
 }
 

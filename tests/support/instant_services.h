@@ -8,7 +8,8 @@
 
 namespace testing_support {
 
-// Stand-in settings without start, load, check, fetch or conversion latency.
+// Stand-in settings without start, load, check, fetch or conversion latency, for a player whose
+// consent is known from an earlier run.
 nlohmann::json InstantSdkSettings();
 // Writes `settings` as the data folder's sdk.json and has the stand-ins read it again.
 void UseSdkSettings(const std::filesystem::path& dataDir, const nlohmann::json& settings);
