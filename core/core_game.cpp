@@ -1,5 +1,7 @@
 #include "core/core_game.h"
 
+#include "app/get_audio_input.h"
+#include "core/mode_play_select.h"
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
 #include "core/ui_mini_game.h"
@@ -41,6 +43,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     lm->containLevel = GameObject::Create("Levels")->transform();
     auto* tut =
         GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
+    hub->AudioInput = managers->AddComponent<GetAudioInput>();
     auto* photo = GameObject::Create("TakePhoto", managers->transform())->AddComponent<TakePhoto>();
 
     GameObject* screens = UiObject::Create("GameScreens", canvas);
@@ -58,6 +61,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     PanelCompleteMiniGame* complete = PanelCompleteMiniGame::Build(s);
     UIMiniGame* list = UIMiniGame::Build(s);
     HomePanel* home = HomePanel::Build(s);
+    ModePlaySelect* modePlay = ModePlaySelect::Build(s);
     home->gameObject()->SetActive(true);
 
     hub->processLevel = dots;
@@ -67,6 +71,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->takePhoto = photo;
     hub->homePanel = home;
     hub->panelListGame = list;
+    hub->panelModePlay = modePlay;
     list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
     lm->menuGame = menu;

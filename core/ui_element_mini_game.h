@@ -33,7 +33,11 @@ class UIElementMiniGame : public GameUnit {
     // The tile template (pool kind UIMiniGame).
     static engine::PrefabRef Template();
 
+    // Starts a pick of `type` as a home or list tile would; false when nothing plays it.
+    static bool StartPick(::TypeMiniGame type, MODEGAME mode, bool atHome);
+
   private:
+    static bool CanPlay(::TypeMiniGame type, MODEGAME mode);
     void StartLevel();
     void ShowIcon();
     bool pressed_ = false;  // a press already started the tile's level
