@@ -1,6 +1,7 @@
 #include "core/core_game.h"
 
 #include "app/get_audio_input.h"
+#include "core/get_touch_listener.h"
 #include "core/mode_play_select.h"
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
@@ -44,6 +45,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     auto* tut =
         GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
     hub->AudioInput = managers->AddComponent<GetAudioInput>();
+    managers->AddComponent<GetTouchListener>();
     auto* photo = GameObject::Create("TakePhoto", managers->transform())->AddComponent<TakePhoto>();
 
     GameObject* screens = UiObject::Create("GameScreens", canvas);
