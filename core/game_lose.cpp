@@ -102,7 +102,7 @@ void GameLose::KeepGoing() {
     } else if (lm) {
         // The video was watched: the skip happens even if the level went meanwhile.
         lm->SkipLevel();
-        AnalyticsManager::LogEvent("click_skip");
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_SKIP);
     }
     if (btnKeepGoing) btnKeepGoing->SetInteractable(false);
 }

@@ -148,13 +148,13 @@ void HomePanel::OnClickedBtnPlay() {
 void HomePanel::OnClickedBtnMiniGame() {
     if (ListScreenOpen() || isOnClicked) return;
     if (!HasListScreen()) {
-        AnalyticsManager::LogEvent(kClickMiniGame);
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         Log::Info("HomePanel: the mini-game list is not in the game yet");
         return;
     }
     isOnClicked = true;
     TapSound();
-    AnalyticsManager::LogEvent(kClickMiniGame);
+    AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
     GlobalConfig::Ins()->isPressMiniGameFromHome = true;
     ClosePanelAnim(0.7f, 0.3f, [] { OpenListScreen(); });
 }

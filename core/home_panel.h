@@ -35,7 +35,6 @@ class HomePanel : public engine::Component {
 
     static constexpr const char* kEventAppearedKey = "EventAppeared";
     static constexpr const char* kStateClose = "Outro_HomePanel";
-    static constexpr const char* kClickMiniGame = "click_btn_minigame";
     static constexpr const char* kClickEvent = "click_btn_halloweenmode";
 
     void ClosePanelAnim(float timeAnim, float delayCallAction, std::function<void()> callBack);

@@ -94,7 +94,7 @@ void LevelManager::InitLvlFollowIndex(bool isWin, bool isMiniGame) {
     if (!CreateInstance(lvlFullSort[size_t(lvCurr)])) return;
     typeMiniGameDoing = lvlCurrObj->typeMiniGame;
     SetUpMiniGameNew();
-    AnalyticsManager::LogEvent("Level_" + std::to_string(ToInt(typeMiniGameDoing)));
+    AnalyticsManager::LogEvent(kLevelEventPrefix + std::to_string(ToInt(typeMiniGameDoing)));
     SetUpUIGame(lvlCurrObj ? lvlCurrObj->isActiveCam : true);
 }
 
@@ -123,7 +123,7 @@ void LevelManager::SpawnMiniGame(const PrefabRef& lvSpawn) {
     typeMiniGameDoing = tpl->typeMiniGame;
     if (!CreateInstance(lvSpawn)) return;
     SetUpMiniGameNew();
-    AnalyticsManager::LogEvent("Level_" + std::to_string(ToInt(typeMiniGameDoing)));
+    AnalyticsManager::LogEvent(kLevelEventPrefix + std::to_string(ToInt(typeMiniGameDoing)));
 }
 
 PrefabRef LevelManager::FindMiniGame(TypeMiniGame lv) const {

@@ -29,6 +29,7 @@ class LevelManager : public engine::Component {
 
     static constexpr const char* kLevelPlayingKey = "LevelPlaying";
     static constexpr const char* kCountDownInvoke = "CountDownTime";
+    static constexpr const char* kLevelEventPrefix = "Level_";  // + the mini-game's number
 
     int lvlCur() const;
     void SetLvlCur(int v);

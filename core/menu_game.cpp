@@ -162,7 +162,7 @@ void MenuGame::OnClickedBtnMiniGame() {
     // A second press while the first one's interstitial runs would open the list twice.
     if (isOnClicked || listPending_ || ListScreenOpen()) return;
     if (!HasListScreen()) {
-        AnalyticsManager::LogEvent(HomePanel::kClickMiniGame);
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         Log::Info("MenuGame: the mini-game list is not in the game yet");
         return;
     }
@@ -173,7 +173,7 @@ void MenuGame::OnClickedBtnMiniGame() {
         self->listPending_ = false;
         GlobalConfig* gc = GlobalConfig::Ins();
         gc->TypeStart = TypeStart::PANELMINIFGAME;
-        AnalyticsManager::LogEvent(HomePanel::kClickMiniGame);
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         gc->isPauseGame = true;
         gc->isPressMiniGameFromHome = false;
         SoundController::Ins()->PauseSound();
@@ -198,14 +198,14 @@ void MenuGame::OnClickedBtnSkip() {
     ShowRewardThen(
         [self, counterAtPress] {
             if (self) self->skipPending_ = false;
-            LevelManager* lm = LM();
-            if (!lm || !lm->lvlCurrObj) return;
-            if (lm->lvlCur() != counterAtPress) {
+            LevelManager* now = LM();
+            if (!now || !now->lvlCurrObj) return;
+            if (now->lvlCur() != counterAtPress) {
                 Log::Warning("MenuGame: the level was already won, the skip does not count twice");
                 return;
             }
-            lm->SkipLevel();
-            AnalyticsManager::LogEvent("click_skip");
+            now->SkipLevel();
+            AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_SKIP);
         },
         [self] {
             if (self) self->skipPending_ = false;

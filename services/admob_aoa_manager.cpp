@@ -18,7 +18,6 @@ constexpr const char* kNullLoad =
     "Unexpected error: App open ad load event fired with  null ad and null error.";
 constexpr const char* kLoaded = "App open ad loaded with response : ";
 constexpr const char* kShowing = "Showing app open ad.";
-constexpr const char* kNotReady = "App open ad is not ready yet.";
 constexpr const char* kDestroying = "Destroying app open ad.";
 constexpr const char* kImpression = "App open ad recorded an impression.";
 constexpr const char* kClicked = "App open ad was clicked.";
@@ -94,7 +93,7 @@ bool AdmobAOAManager::IsAdValid() const {
 
 void AdmobAOAManager::ShowAd() {
     if (!IsAdValid()) {
-        Log::Error(kNotReady);
+        Log::Error(kNotReadyLog);
         return;
     }
     Log::Info(kShowing);

@@ -9,6 +9,7 @@
 class AdmobAOAManager : public engine::Component {
   public:
     static constexpr double TIMEOUT = 4 * 3600.0;  // seconds a loaded ad stays valid
+    static constexpr const char* kNotReadyLog = "App open ad is not ready yet.";
 
     static AdmobAOAManager* I() { return instance_.get(); }
 

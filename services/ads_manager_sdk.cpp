@@ -19,6 +19,8 @@ constexpr const char* kLoadFullAds = "Load Full Ads";
 constexpr const char* kLoadFullAdsReady = "Load Full Ads - AdsIsReady - Not Load";
 constexpr const char* kRewardedLoaded = "Rewarded ad loaded";
 constexpr const char* kRewardedClicked = "Rewarded ad clicked";
+constexpr const char* kLoadInterstitialInvoke = "LoadInterstitial";
+constexpr const char* kLoadRewardedInvoke = "LoadRewardedAd";
 constexpr float kFormatStartDelay = 0.5f;
 constexpr float kReloadDelay = 0.5f;
 constexpr int kMaxRetryExponent = 6;
@@ -92,7 +94,7 @@ void AdsManager::StartInterstitial() {
                        });
     subscriptions_.Add(this, ev.OnAdLoadFailed,
                        [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                           a.ScheduleRetry(a._interstitialRetryAttempt, "LoadInterstitial",
+                           a.ScheduleRetry(a._interstitialRetryAttempt, kLoadInterstitialInvoke,
                                            &AdsManager::LoadInterstitial);
                        });
     subscriptions_.Add(this, ev.OnAdDisplayed,
@@ -104,7 +106,7 @@ void AdsManager::StartInterstitial() {
                           const Mediation::AdInfo&) {
                            a._isCanShowAOAWhenBackToGame = true;
                            a.RunCallBackInters();
-                           a.Invoke("LoadInterstitial", kReloadDelay,
+                           a.Invoke(kLoadInterstitialInvoke, kReloadDelay,
                                     [&a] { a.LoadInterstitial(); });
                        });
     subscriptions_.Add(this, ev.OnAdClicked,
@@ -114,7 +116,7 @@ void AdsManager::StartInterstitial() {
             a.ShowNativeFull();
             a._timeCloseAds = engine::Time::unscaledTime();
             a._isCanShowAOAWhenBackToGame = true;
-            a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
+            a.Invoke(kLoadInterstitialInvoke, kReloadDelay, [&a] { a.LoadInterstitial(); });
         });
     LoadInterstitial();
 }
@@ -140,7 +142,7 @@ void AdsManager::StartRewarded() {
                        });
     subscriptions_.Add(this, ev.OnAdLoadFailed,
                        [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                           a.ScheduleRetry(a._rewardedRetryAttempt, "LoadRewardedAd",
+                           a.ScheduleRetry(a._rewardedRetryAttempt, kLoadRewardedInvoke,
                                            &AdsManager::LoadRewardedAd);
                        });
     subscriptions_.Add(this, ev.OnAdDisplayed,
@@ -150,7 +152,8 @@ void AdsManager::StartRewarded() {
     subscriptions_.Add(this, ev.OnAdDisplayFailed,
                        [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
                           const Mediation::AdInfo&) {
-                           a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
+                           a.Invoke(kLoadRewardedInvoke, kReloadDelay,
+                                    [&a] { a.LoadRewardedAd(); });
                            a._isCanShowAOAWhenBackToGame = true;
                            a.EndReward(false);
                        });
@@ -171,24 +174,24 @@ void AdsManager::StartRewarded() {
             a._isCanShowAOAWhenBackToGame = true;
             a.Funnel("rewarded_ad_completed", a._rewardPlacement);
         });
-    subscriptions_.Add(this, ev.OnAdHidden,
-                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                           a._timeCloseAds = engine::Time::unscaledTime();
-                           a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
-                           a._isCanShowAOAWhenBackToGame = true;
-                           a.EndReward(a.rewardGranted_);
-                       });
-    Invoke("LoadRewardedAd", kFormatStartDelay, [this] { LoadRewardedAd(); });
+    subscriptions_.Add(
+        this, ev.OnAdHidden, [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+            a._timeCloseAds = engine::Time::unscaledTime();
+            a.Invoke(kLoadRewardedInvoke, kReloadDelay, [&a] { a.LoadRewardedAd(); });
+            a._isCanShowAOAWhenBackToGame = true;
+            a.EndReward(a.rewardGranted_);
+        });
+    Invoke(kLoadRewardedInvoke, kFormatStartDelay, [this] { LoadRewardedAd(); });
 }
 
 void AdsManager::LoadRewardedAd() {
     if (Mediation::IsInitialized()) Mediation::LoadRewardedAd(RewardedUnit());
 }
 
-void AdsManager::ScheduleRetry(int& attempt, const char* name, void (AdsManager::*load)()) {
+void AdsManager::ScheduleRetry(int& attempt, const char* invokeName, void (AdsManager::*load)()) {
     attempt += 1;
     float delay = float(1 << std::min(kMaxRetryExponent, attempt));
-    Invoke(name, delay, [this, load] { (this->*load)(); });
+    Invoke(invokeName, delay, [this, load] { (this->*load)(); });
 }
 
 // ---- banner and MREC ----
@@ -222,5 +225,7 @@ void AdsManager::CreateMrec() {
 }
 
 void AdsManager::LoadMREC() {
+    // Before the mediation SDK has started (consent not settled) there is nothing to load from.
+    if (!Mediation::IsInitialized()) return;
     CreateMrec();
 }

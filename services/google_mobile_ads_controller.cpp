@@ -111,8 +111,8 @@ void GoogleMobileAdsController::InitializeGoogleMobileAds() {
             _isInitialized.reset();
             return;
         }
-        for (const auto& [name, adapter] : status->adapters) {
-            Log::Info("Adapter " + name + " is " +
+        for (const auto& [adapterName, adapter] : status->adapters) {
+            Log::Info("Adapter " + adapterName + " is " +
                       (adapter.state == sdk::AdNetwork::AdapterStatus::State::Ready ? "Ready"
                                                                                     : "NotReady"));
         }

@@ -96,8 +96,8 @@ void RemoteConfigControl::OnDestroy() {
 
 void RemoteConfigControl::Init() {
     std::vector<std::pair<std::string, sdk::RemoteConfig::DefaultValue>> defaults;
-    for (const std::string& name : _order)
-        defaults.emplace_back(name, DefaultFor(_remoteVariables.at(name)));
+    for (const std::string& key : _order)
+        defaults.emplace_back(key, DefaultFor(_remoteVariables.at(key)));
     Log::Info(kReady);
     sdk::RemoteConfig::SetDefaults(defaults);
     Fetch();
@@ -151,9 +151,9 @@ void RemoteConfigControl::FetchComplete(sdk::TaskStatus task) {
 
 void RemoteConfigControl::RefreshRecords() {
     // One value that does not read as its type is skipped; the others still refresh.
-    for (const std::string& name : _order) {
-        RemoteVariableInfo& r = _remoteVariables.at(name);
-        if (!r.SetValue(sdk::RemoteConfig::GetValue(name))) continue;
+    for (const std::string& key : _order) {
+        RemoteVariableInfo& r = _remoteVariables.at(key);
+        if (!r.SetValue(sdk::RemoteConfig::GetValue(key))) continue;
         r.SaveData();
     }
 }

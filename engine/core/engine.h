@@ -175,6 +175,7 @@ class Engine {
     bool quitSent_ = false;
     bool paused_ = false;
     bool shuttingDown_ = false;
+    bool inFrame_ = false;  // inside Step
 };
 
 template <class T>

@@ -1,13 +1,14 @@
 #include "minigames/tap_timing/move_loop.h"
 
-#include <cmath>
 #include <limits>
 
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
-#include "engine/events/event_system.h"
 #include "engine/tween/game_tween.h"
+#include "minigames/kit/endings.h"
+#include "minigames/kit/pointer.h"
+#include "minigames/kit/sweep.h"
 
 using namespace engine;
 
@@ -33,8 +34,7 @@ AttributeDifficultyLevel MoveLoop::CurrentStep() const {
 }
 
 float MoveLoop::PlaneDistance(Vec3 a, Vec3 b) {
-    float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return level_kit::PlaneDistance(a, b);
 }
 
 float MoveLoop::CheckDistance() const {
@@ -79,32 +79,22 @@ void MoveLoop::MoveRightLoop() {
 
 void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     if (!boundary) return;
-    Vec3 end = boundary->position();
-    float duration = 0;
-    if (distanceMoves > 0) {
-        duration = PlaneDistance(transform()->position(), end) / distanceMoves * speedLoopVertical;
-    } else {
-        // Both marks at one point: no sweep to share out, each leg ends at once.
+    // Both marks at one point: no sweep to share out, each leg ends at once (told once).
+    if (distanceMoves <= 0 && !pointWarned_) {
         Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
+        pointWarned_ = true;
     }
-    if (!std::isfinite(duration) || duration < 0) duration = 0;
     Ref<MoveLoop> self(this);
-    TweenMove(transform(), end, duration).SetEase(curve).OnComplete([self, towardsRight] {
-        if (!self) return;
-        if (towardsRight)
-            self->MoveLeftLoop();
-        else
-            self->MoveRightLoop();
-    });
-}
-
-bool MoveLoop::PointerOverInterface() {
-    EventSystem* es = EventSystem::current();
-    if (!es) return false;
-    bool over = es->IsPointerOverGameObject();
-    if (Input::touchCount() > 0)
-        over = over || es->IsPointerOverGameObject(Input::GetTouch(0).fingerId);
-    return over;
+    level_kit::SweepLeg(
+        transform(), boundary->position(),
+        {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
+        [self, towardsRight] {
+            if (!self) return;
+            if (towardsRight)
+                self->MoveLeftLoop();
+            else
+                self->MoveRightLoop();
+        });
 }
 
 void MoveLoop::Update() {
@@ -121,7 +111,7 @@ void MoveLoop::Update() {
         }
         return;
     }
-    if (PointerOverInterface()) return;
+    if (level_kit::PointerOverInterface()) return;
     if (lc->isGameDone) return;
     if (!Input::GetMouseButtonDown(0)) return;
     GameTween::KillAll(false);
@@ -133,12 +123,7 @@ void MoveLoop::CheckWinLose() {
     if (::LevelController* lc = levelController.get()) lc->SetIsGameDone(true);
     float d = CheckDistance();
     if (d <= distanceMatch) {
-        Vec3 own = transform()->position();
-        Vec3 target = posTargetCheck->position();
-        if (typeRangeCheck == TypeRangeCheck::CheckY)
-            transform()->SetPosition({target.x, own.y, 0});
-        else if (typeRangeCheck == TypeRangeCheck::CheckX)
-            transform()->SetPosition({own.x, target.y, 0});
+        SnapOnto(posTargetCheck.get());
         isWin = true;
         Log::Error(kWinLog);
     } else {
@@ -149,15 +134,24 @@ void MoveLoop::CheckWinLose() {
     MoveTarget(isWin, speedDrop, true);
 }
 
+void MoveLoop::SnapOnto(Transform* mark) {
+    if (!mark) return;
+    Vec3 own = transform()->position();
+    Vec3 target = mark->position();
+    if (typeRangeCheck == TypeRangeCheck::CheckY)
+        transform()->SetPosition({target.x, own.y, 0});
+    else if (typeRangeCheck == TypeRangeCheck::CheckX)
+        transform()->SetPosition({own.x, target.y, 0});
+}
+
 void MoveLoop::MoveTarget(bool, float, bool) {}
 
 void MoveLoop::ShowLoseDirect(float delay) {
-    ManagerGame::Ins()->ActivePanel(TYPEPANEL::LOSE, true, delay);
-    Invoke(kDelayChangeColor, 0.2f, [this] { DelayChangeColor(); });
+    level_kit::LosePanel(*this, delay);
 }
 
 void MoveLoop::ShowWinDirect(float delay) {
-    ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
+    level_kit::WinPanel(delay);
 }
 
 void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s) {

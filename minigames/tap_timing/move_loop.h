@@ -46,14 +46,16 @@ class MoveLoop : public IGamePrepare {
     float CheckDistance() const;
 
   protected:
+    // Puts this object on the mark along the snapping axis (z 0); other axis values leave it.
+    void SnapOnto(engine::Transform* mark);
     // Ends the level as a loss without the sound reset of GameLose: the panel, then the tint.
     void ShowLoseDirect(float delay);
     void ShowWinDirect(float delay);
 
   private:
     void Leg(engine::Transform* boundary, bool towardsRight);
-    static bool PointerOverInterface();
     mutable bool stepWarned_ = false;
+    bool pointWarned_ = false;  // the one-point sweep is told once, not on every leg
 };
 
 // The common wiring of a sweep: marks, radius, snap axis, times, and the target object with the

@@ -1,5 +1,5 @@
 #pragma once
-// The level templates of the tap-timing drop-to-target games.
+// The level templates of the tap-timing games.
 #include "core/level_types.h"
 #include "engine/core/prefab.h"
 #include "engine/render/sprite.h"
@@ -14,9 +14,16 @@ engine::PrefabRef PlantingRadishesTemplate();
 engine::PrefabRef HelpTheBoyTemplate();
 engine::PrefabRef CutMeat62Template();
 engine::PrefabRef TeddyBearTemplate();
+engine::PrefabRef GiveCoinOnHoleTemplate();
+engine::PrefabRef PiercingNeedlesTemplate();
+engine::PrefabRef PourHumanTemplate();
+engine::PrefabRef CutHairTemplate();
+engine::PrefabRef CutMeatTemplate();
+engine::PrefabRef ExtinguishthefireTemplate();
+engine::PrefabRef DrillControllerTemplate();
 
-// The list tile's picture of one of the nine; null for any other type.
+// The list tile's picture of one of the nine drop-to-target games; null for any other type.
 engine::SpritePtr TapTimingIcon(TypeMiniGame type);
 
-// Puts the nine on the ladder: the forgiving ones easy, the quick or narrow ones harder.
+// Puts them on the ladder: the forgiving ones easy, the quick or narrow ones harder.
 void AddTapTimingTemplates(LadderTemplates& ladder);

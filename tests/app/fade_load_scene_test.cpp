@@ -7,6 +7,7 @@
 
 using namespace engine;
 using testing_support::EngineTest;
+using testing_support::ExpectError;
 
 namespace {
 class AppFade : public EngineTest {
@@ -72,6 +73,7 @@ TEST_F(AppFade, ASecondRequestDuringAFadeIsRefusedOnce) {
 }
 
 TEST_F(AppFade, ABadSceneNameIsLoggedAndTheNextFadeStillRuns) {
+    ExpectError(::testing::HasSubstr("no scene named \"Hmoe\""));
     int done = 0;
     FadeLoadScene::Fade("Hmoe", Color::Black(), 1, [&] { ++done; });
     Seconds(1);

@@ -11,6 +11,9 @@
 #include "engine/storage/save_store.h"
 #include "support/game_driver.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -119,6 +122,8 @@ TEST_F(CoreCompletionPanel, TheSavedNoticeComesOnlyAfterTheGalleryHasThePicture)
 }
 
 TEST_F(CoreCompletionPanel, AFailedSaveShowsNoNotice) {
+    ExpectError(HasSubstr("Gallery: save failed: cannot create"));
+    ExpectError(HasSubstr("was not saved: cannot create"));
     std::filesystem::create_directories(dir_->path());
     std::ofstream(dir_->path() / "NotAFolder") << "x";
     Gallery::SetRoot(dir_->path() / "NotAFolder");

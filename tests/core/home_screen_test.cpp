@@ -7,6 +7,7 @@
 #include "support/game_driver.h"
 
 using namespace engine;
+using testing_support::ExpectError;
 
 namespace {
 class CoreHomeScreen : public GameDriver {
@@ -82,6 +83,7 @@ TEST_F(CoreHomeScreen, ATileStartsItsMiniGameAsAHomePick) {
 }
 
 TEST_F(CoreHomeScreen, ATileWithoutALevelKeepsTheHomeScreen) {
+    ExpectError(::testing::HasSubstr("no level plays Lv40"));
     SetNormalList({TypeMiniGame::Lv1, TypeMiniGame::Lv40});
     BuildGame({{TypeMiniGame::Lv1}});
     Seconds(0.4f);

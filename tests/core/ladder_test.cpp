@@ -1,6 +1,8 @@
 // The ladder order, list picks and multi-step levels.
 #include "support/game_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -31,6 +33,8 @@ TEST_F(CoreLadder, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
 }
 
 TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused) {
+    ExpectError("LevelManager: no template plays Lv40");
+    ExpectError("LevelManager: the event list has no template at 1");
     BuildGame({{TypeMiniGame::Lv9, 1}}, {{TypeMiniGame::Lv9, 3}}, {});
     GlobalConfig::Ins()->SetGamePlay(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
     lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
@@ -121,6 +125,7 @@ TEST_F(CoreLadder, StepWinWithoutANextStepOnlyClosesThePanelAndSkipOrHomeLeadOn)
 }
 
 TEST_F(CoreLadder, EmptyLadderLogsInsteadOfCrashing) {
+    ExpectError("LevelManager: the ladder has no levels");
     BuildGame({});
     PlayLadder();
     EXPECT_EQ(level(), nullptr);

@@ -17,6 +17,7 @@
 #include "services/sdk_auto_initializer.h"
 
 using namespace engine;
+using testing_support::ExpectError;
 
 namespace {
 class LaunchAds : public LaunchTest {
@@ -83,6 +84,7 @@ TEST_F(LaunchAds, AppOpenAdShowsNearTheEndOfTheBarReportsRevenueAndReloadsAfterC
 }
 
 TEST_F(LaunchAds, AppOpenAdExpiresFourHoursAfterItLoaded) {
+    ExpectError(AdmobAOAManager::kNotReadyLog);
     Clock::Set(*DateTime::ParseIso("2026-06-01T10:00:00Z"));
     Launch();
     ToHome();

@@ -12,12 +12,14 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/save_store.h"
 #include "launch_fixture.h"
+#include "services/admob_aoa_manager.h"
 #include "services/ads_manager.h"
 #include "services/firebase_manager.h"
 #include "services/google_mobile_ads_controller.h"
 #include "services/sdk_auto_initializer.h"
 
 using namespace engine;
+using testing_support::AllowErrors;
 
 TEST_F(LaunchTest, FirstLaunchAsksConsentThenShowsTheTermsPageThenTheHomeScreen) {
     Launch();
@@ -104,6 +106,8 @@ TEST_F(LaunchTest, LaterLaunchSkipsTheFormAndTheTermsPage) {
 }
 
 TEST_F(LaunchTest, AFormLeftOpenHoldsGameTimeForThirtySecondsOfRealTime) {
+    // The app-open ad is asked for while the consent hold keeps the ad services from starting.
+    AllowErrors notReady(AdmobAOAManager::kNotReadyLog);
     double start = Time::unscaledTimeAsDouble();
     Launch();
     ASSERT_TRUE(RunUntil([] { return ConsentFormShown(); }, 2));
@@ -137,6 +141,12 @@ TEST_F(LaunchTest, DependencyCheckFailingThreeTimesStartsAnalyticsOnceOnTheFourt
 }
 
 TEST_F(LaunchTest, BadInputStillReachesTheHomeScreenWithTimeRunning) {
+    // What each broken service says; every case also checks its own line below.
+    AllowErrors consent(::testing::HasSubstr("Failed to gather consent with error: "));
+    AllowErrors notReady(AdmobAOAManager::kNotReadyLog);
+    AllowErrors noFill(::testing::HasSubstr("App open ad failed to load an ad with error : "));
+    AllowErrors noShow(
+        ::testing::HasSubstr("App open ad failed to open full screen content with error : "));
     struct Case {
         const char* name;
         nlohmann::json settings;

@@ -21,6 +21,9 @@
 #include "engine/ui/rect_transform.h"
 #include "support/harness.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -127,6 +130,7 @@ TEST_F(AppArgs, FlagsAreReadAndBadValuesRefused) {
         std::vector<char*> argv{const_cast<char*>("minigame-ladder")};
         for (auto& a : c.args)
             argv.push_back(a.data());
+        if (!c.ok) ExpectError(HasSubstr(c.args[0]));  // the refused flag is named
         AppOptions o;
         bool ok = App::ParseArgs(int(argv.size()), argv.data(), o);
         EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "" : c.args[0]);

@@ -4,6 +4,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "sweep_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -53,6 +55,7 @@ class TapTimingGetInterative : public SweepDriver {
 }  // namespace
 
 TEST_F(TapTimingGetInterative, ContactsBeforeTheTapNeitherCountNorUseUpTheOneEvaluation) {
+    ExpectError(MoveLoop::kWinLog);
     Transform* early = Body("Match", 2);
     Enter(early);
     Leave(early);
@@ -68,6 +71,7 @@ TEST_F(TapTimingGetInterative, ContactsBeforeTheTapNeitherCountNorUseUpTheOneEva
 }
 
 TEST_F(TapTimingGetInterative, OnlyTheFirstContactAfterTheTapIsEvaluatedWhateverItsTag) {
+    ExpectError(MoveLoop::kWinLog);
     TapWith(true);
     Enter(Body("Untagged", 2));
     EXPECT_TRUE(probe->isChecked);
@@ -78,6 +82,7 @@ TEST_F(TapTimingGetInterative, OnlyTheFirstContactAfterTheTapIsEvaluatedWhatever
 }
 
 TEST_F(TapTimingGetInterative, AMatchCallsTheWinActionOnlyAfterAWonTap) {
+    ExpectError(MoveLoop::kLoseLog);
     TapWith(false);
     Enter(Body("Match", 2));
     EXPECT_TRUE(probe->isMarch);
@@ -86,6 +91,7 @@ TEST_F(TapTimingGetInterative, AMatchCallsTheWinActionOnlyAfterAWonTap) {
 }
 
 TEST_F(TapTimingGetInterative, AFirstCheckContactReportsTheCollisionOnly) {
+    ExpectError(MoveLoop::kWinLog);
     TapWith(true);
     Enter(Body("CheckColFirst", 2));
     EXPECT_FALSE(probe->isMarch);

@@ -2,6 +2,8 @@
 #include "sweep_driver.h"
 #include "tap_games.h"
 
+using testing_support::ExpectError;
+
 namespace {
 class TapTimingLook : public SweepDriver, public ::testing::WithParamInterface<TapGameCase> {};
 }  // namespace
@@ -15,10 +17,12 @@ TEST_P(TapTimingLook, FirstFrameOfPlayIsAPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLook, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 // The last frame of each ending, just before its panel: still the game's scene, not a blank.
 TEST_P(TapTimingLook, EndingsArePictures) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     const TapGameCase& c = GetParam();
     BuildWith({c.make()});
     struct Ending {

@@ -6,6 +6,8 @@
 #include "engine/tween/game_tween.h"
 #include "sweep_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -44,6 +46,7 @@ class TapTimingGame : public SweepDriver, public ::testing::WithParamInterface<T
 }  // namespace
 
 TEST_P(TapTimingGame, TapAtTheTargetWinsAndShowsTheCompletionPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kWinLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
     float t = TapAndTime([this] { return ResultShown(); });
@@ -55,6 +58,7 @@ TEST_P(TapTimingGame, TapAtTheTargetWinsAndShowsTheCompletionPanelAfterItsEnding
 }
 
 TEST_P(TapTimingGame, TapOffTheTargetLosesAndShowsTheLossPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kLoseLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilBeyond(game()->distanceMatch * 3));
     GlobalConfig::Ins()->isResetSound = false;
@@ -74,6 +78,8 @@ TEST_P(TapTimingGame, TapOffTheTargetLosesAndShowsTheLossPanelAfterItsEnding) {
 }
 
 TEST_P(TapTimingGame, ATapExactlyTheRadiusAwayWinsAndJustBeyondLoses) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     struct Case {
         const char* what;
         float offsetInRadii;
@@ -117,6 +123,7 @@ TEST_P(TapTimingGame, TapsOverTheInterfaceOrBeforeTheCurtainAreIgnored) {
 }
 
 TEST_P(TapTimingGame, ASecondTapChangesNothing) {
+    ExpectError(MoveLoop::kWinLog);
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
     TapPlayArea();
     ASSERT_TRUE(game()->isWin);
@@ -146,10 +153,12 @@ TEST_P(TapTimingGame, TimeOutLosesAndTintsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingGame, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST_P(TapTimingGame, EachEndingSoundsAsItsGameAndItsPanel) {
     const TapGameCase& c = GetParam();
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "win" : "loss");
         Start();

@@ -4,13 +4,15 @@
 #include "minigames/tap_timing/hand_catch.h"
 #include "support/game_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
 class TapTimingLadder : public GameDriver {};
 }  // namespace
 
-TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
+TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     LadderTemplates t = GameLadder();
     auto names = [](const std::vector<PrefabRef>& group) {
         std::vector<std::string> out;
@@ -18,14 +20,20 @@ TEST_F(TapTimingLadder, TheNineGamesStandInTheirGroups) {
             out.push_back(p->name());
         return out;
     };
-    EXPECT_EQ(names(t.easy), (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy",
-                                                       "PlantingRadishes"}));
+    EXPECT_EQ(names(t.easy),
+              (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
+                                        "PourHuman", "CatchBall"}));
     EXPECT_EQ(names(t.normal),
-              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear"}));
-    EXPECT_EQ(names(t.hard), (std::vector<std::string>{"CutMeat62", "HelpTheBoy"}));
+              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                        "PiercingNeedles", "CutHair", "DrillController",
+                                        "HalfChallenge", "CutBread", "PerfectBurger"}));
+    EXPECT_EQ(names(t.hard),
+              (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
+                                        "CutLineBoom", "ShapeRotate"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
+    ExpectError(MoveLoop::kWinLog);
     LoadGameScene();
     Seconds(2.0f);  // the home screen's opening, and the ads' start-up behind it
     TapOn(home()->btnPlay.get());

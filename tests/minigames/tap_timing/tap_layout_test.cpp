@@ -13,6 +13,7 @@
 #include "tap_games.h"
 
 using namespace engine;
+using testing_support::ExpectError;
 
 namespace {
 class TapTimingLayout : public SweepDriver, public ::testing::WithParamInterface<TapGameCase> {};
@@ -153,10 +154,11 @@ TEST_P(TapTimingLayout, TheSweptObjectStaysBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingLayout, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 TEST_P(TapTimingEndingLayout, TheEndingStaysOnTheScreenAndOutOfTheTitle) {
     const EndingCase& c = GetParam();
+    ExpectError(c.win ? MoveLoop::kWinLog : MoveLoop::kLoseLog);
     BuildWith({c.game.make()});
     PlayLadder(0);
     WaitAppeared();
@@ -184,6 +186,6 @@ TEST_P(TapTimingEndingLayout, TheEndingStaysOnTheScreenAndOutOfTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingEndingLayout, ::testing::ValuesIn(EndingCases()),
-                         [](const auto& info) {
-                             return info.param.game.name + (info.param.win ? "Win" : "Miss");
+                         [](const auto& p) {
+                             return p.param.game.name + (p.param.win ? "Win" : "Miss");
                          });

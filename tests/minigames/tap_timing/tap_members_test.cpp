@@ -15,6 +15,8 @@
 #include "minigames/tap_timing/throw_word.h"
 #include "sweep_driver.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 
 namespace {
@@ -83,6 +85,7 @@ TEST_F(TapTimingMembers, TheTargetIsPlacedByTheStartSideAndMiddleLeavesItWhereTh
 }
 
 TEST_F(TapTimingMembers, CrewMatchSmilesOnAWinAndStillWinsWithoutTeeth) {
+    ExpectError(MoveLoop::kWinLog);
     for (bool teeth : {true, false}) {
         SCOPED_TRACE(teeth);
         Play(CrewMatchTemplate());
@@ -97,6 +100,7 @@ TEST_F(TapTimingMembers, CrewMatchSmilesOnAWinAndStillWinsWithoutTeeth) {
 }
 
 TEST_F(TapTimingMembers, KissPrincessTurnsTheFrogIntoThePrinceOnAWin) {
+    ExpectError(MoveLoop::kWinLog);
     Play(KissPrincessTemplate());
     auto* g = GameAs<KissPrincess>();
     TapOnTarget();
@@ -109,6 +113,8 @@ TEST_F(TapTimingMembers, KissPrincessTurnsTheFrogIntoThePrinceOnAWin) {
 }
 
 TEST_F(TapTimingMembers, HandCatchClosesTheHandWhetherItCaughtOrNot) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     for (bool win : {true, false}) {
         SCOPED_TRACE(win);
         Play(HandCatchTemplate());
@@ -123,6 +129,7 @@ TEST_F(TapTimingMembers, HandCatchClosesTheHandWhetherItCaughtOrNot) {
 }
 
 TEST_F(TapTimingMembers, DropCandyLetsGoAndFizzesOnAWin) {
+    ExpectError(MoveLoop::kWinLog);
     Play(DropCandyTemplate());
     auto* g = GameAs<DropCandy>();
     TapOnTarget();
@@ -137,6 +144,7 @@ TEST_F(TapTimingMembers, DropCandyLetsGoAndFizzesOnAWin) {
 }
 
 TEST_F(TapTimingMembers, DropCandyMissFallsOntoTheBottleAndLosesAfterRealTimeEvenWhenTimeIsSlowed) {
+    ExpectError(MoveLoop::kLoseLog);
     Play(DropCandyTemplate());
     auto* g = GameAs<DropCandy>();
     GlobalConfig::Ins()->isResetSound = false;
@@ -157,6 +165,7 @@ TEST_F(TapTimingMembers, DropCandyMissFallsOntoTheBottleAndLosesAfterRealTimeEve
 }
 
 TEST_F(TapTimingMembers, PlantingRadishesDropsTheSeedAndGrowsTheRadish) {
+    ExpectError(MoveLoop::kWinLog);
     Play(PlantingRadishesTemplate());
     auto* g = GameAs<PlantingRadishes>();
     TapOnTarget();
@@ -173,6 +182,8 @@ TEST_F(TapTimingMembers, PlantingRadishesDropsTheSeedAndGrowsTheRadish) {
 }
 
 TEST_F(TapTimingMembers, HelpTheBoysAxeAlwaysHitsTheSameMarkAndOnlyTheRunTellsTheResult) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     for (bool win : {true, false}) {
         SCOPED_TRACE(win);
         Play(HelpTheBoyTemplate());
@@ -200,6 +211,7 @@ TEST_F(TapTimingMembers, HelpTheBoysAxeAlwaysHitsTheSameMarkAndOnlyTheRunTellsTh
 }
 
 TEST_F(TapTimingMembers, CutMeat62DoesNotSnapAndDropsThePiecesAfterTheWinHasKilledEveryTween) {
+    ExpectError(MoveLoop::kWinLog);
     Play(CutMeat62Template());
     auto* g = GameAs<CutMeat62>();
     ASSERT_TRUE(DriveUntilWithin(g->distanceMatch * 0.9f));
@@ -225,6 +237,7 @@ TEST_F(TapTimingMembers, CutMeat62DoesNotSnapAndDropsThePiecesAfterTheWinHasKill
 }
 
 TEST_F(TapTimingMembers, TeddyBearsClawSwingsOnItsHingeThenStraightensGrabsAndLifts) {
+    ExpectError(MoveLoop::kWinLog);
     Play(TeddyBearTemplate());
     auto* g = GameAs<TeddyBear>();
     Rigidbody2D* claw = g->hookRid.get();

@@ -1,0 +1,12 @@
+#include "minigames/own_sweep/own_sweep_templates.h"
+
+void AddOwnSweepTemplates(LadderTemplates& ladder) {
+    // A wide zone on a slow bar.
+    ladder.easy.push_back(CatchBallTemplate());
+    for (auto make : {HalfChallengeTemplate, CutBreadTemplate, PerfectBurgerTemplate})
+        ladder.normal.push_back(make());
+    // Three cuts in a row, each on a narrower mark than a single-tap game.
+    ladder.hard.push_back(CutLineBoomTemplate());
+    // A fast spin with a few degrees to spare.
+    ladder.hard.push_back(ShapeRotateTemplate());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The level templates of the one-tap games that carry their own motion.
+#include "engine/core/prefab.h"
+#include "minigames/ladder.h"
+
+engine::PrefabRef HalfChallengeTemplate();
+engine::PrefabRef CutBreadTemplate();
+engine::PrefabRef CutLineBoomTemplate();
+engine::PrefabRef CatchBallTemplate();
+engine::PrefabRef PerfectBurgerTemplate();
+engine::PrefabRef ShapeRotateTemplate();
+
+// Puts them on the ladder by how hard they play.
+void AddOwnSweepTemplates(LadderTemplates& ladder);
