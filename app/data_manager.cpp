@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/data_file.h"
 #include "engine/core/paths.h"
 #include "engine/storage/player_prefs.h"
 
@@ -100,10 +100,13 @@ std::future<std::string> DataManager::ReadFromFileAsync(const std::string& path)
         return Failed<std::string>(std::current_exception());
     }
     return std::async(std::launch::async, [file] {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("DataManager: cannot read " + file.string());
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
+        // Only a regular file, read without blocking and up to the size limit.
+        engine::FileText text = engine::ReadDataFile(file);
+        if (text.status == engine::FileStatus::Missing)
+            throw std::runtime_error("DataManager: cannot read " + file.string());
+        if (text.status != engine::FileStatus::Ok)
+            throw std::runtime_error("DataManager: cannot read " + file.string() + " (" + text.why +
+                                     ")");
+        return std::move(text.text);
     });
 }

@@ -283,6 +283,21 @@ void AdsManager::ShowAOA(bool /*isFirstTime*/) {
 
 // ---- fake interstitial ----
 
+void AdsManager::Update() {
+    using engine::Input, engine::KeyCode;
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    NativeFullController* native = NativeFullController::I();
+    if (isIntersFakeShow_) {
+        // Taken even while the button is hidden: the panel covers the screen.
+        engine::GameObject* close = _btnCloseMrecFake.get();
+        if (close && close->activeInHierarchy()) CloseIntersFake_OnClick();
+        Input::TakeKey(KeyCode::Escape);
+    } else if (native && native->IsShowNative) {
+        native->HideNativeFull();
+        Input::TakeKey(KeyCode::Escape);
+    }
+}
+
 void AdsManager::ShowIntersFake() {
     if (!_isMrecLoaded) return;
     Time::SetTimeScale(0);

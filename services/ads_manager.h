@@ -122,6 +122,9 @@ class AdsManager : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // The back key on the fake interstitial and the native panel: closes the top one once its
+    // close button shows, and is then not the game's.
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 

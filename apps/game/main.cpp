@@ -1,8 +1,10 @@
-// The desktop game: a window showing the game; mouse = finger, Esc = back.
-// --data-dir DIR moves the user data; --headless-frames N --screenshot FILE renders N frames
-// without a window and saves the last one.
+// The desktop game: a window showing the game; mouse = finger, Esc = back. See --help.
+#include <iostream>
+
+#include "apps/game/command_line.h"
 #include "engine/app/app.h"
 #include "engine/app/platform_services.h"
+#include "engine/app/window.h"
 #include "engine/core/app_identity.h"
 #include "engine/engine.h"
 #include "scenes/register.h"
@@ -12,12 +14,25 @@ int main(int argc, char** argv) {
                               .dataFolder = "minigame-ladder",
                               .dataDirVariable = "LADDER_DATA_DIR",
                               .packageId = "com.minigame.ladder"});
-    if (!engine::Paths::ParseArgs(argc, argv)) return 2;
-    engine::AppOptions options;
-    if (!engine::App::ParseArgs(argc, argv, options)) return 2;
-    engine::Engine eng(engine::EngineOptions{.headless = options.headless});
+    std::string error;
+    std::optional<CommandLine> cl = ParseCommandLine(argc, argv, error);
+    if (!cl) {
+        std::cerr << "minigame-ladder: " << error << "\n" << Usage();
+        return 2;
+    }
+    if (cl->help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (!cl->app.headless && !engine::Window::DisplayAvailable()) {
+        std::cerr << "minigame-ladder: no display to open a window on; use --headless-frames N "
+                     "to run N frames without one\n";
+        return 1;
+    }
+    if (!cl->dataDir.empty()) engine::Paths::SetDataDir(cl->dataDir);
+    engine::Engine eng(engine::EngineOptions{.headless = cl->app.headless});
     eng.Service<engine::PlatformServices>();
     RegisterGameContent();
     StartGame();
-    return engine::App::Run(eng, options);
+    return engine::App::Run(eng, cl->app);
 }

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <charconv>
-#include <cstring>
-
 #include "engine/app/platform_services.h"
 #include "engine/app/presentation.h"
 #include "engine/app/window.h"
@@ -18,11 +15,6 @@
 namespace engine {
 namespace {
 
-bool ToInt(const char* s, int& out) {
-    auto r = std::from_chars(s, s + std::strlen(s), out);
-    return r.ec == std::errc() && *r.ptr == '\0';
-}
-
 // Waits until `deadline` (performance counter ticks), sleeping most of the way.
 void WaitUntil(uint64_t deadline) {
     const uint64_t freq = SDL_GetPerformanceFrequency();
@@ -35,51 +27,6 @@ void WaitUntil(uint64_t deadline) {
 }
 
 }  // namespace
-
-bool App::ParseArgs(int argc, char** argv, AppOptions& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) {
-                Log::Errorf(flag, " needs a value");
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--headless-frames" || a == "--frames") {
-            const char* v = value(a.c_str());
-            if (!v || !ToInt(v, o.frames) || o.frames < 0) {
-                Log::Errorf(a, ": not a frame count");
-                return false;
-            }
-            if (a == "--headless-frames") o.headless = true;
-        } else if (a == "--screenshot") {
-            const char* v = value(a.c_str());
-            if (!v) return false;
-            o.screenshot = v;
-        } else if (a == "--screenshot-width") {
-            const char* v = value(a.c_str());
-            if (!v || !ToInt(v, o.screenshotWidth) || o.screenshotWidth <= 0) {
-                Log::Error("--screenshot-width: not a width");
-                return false;
-            }
-        } else if (a == "--window") {
-            const char* v = value(a.c_str());
-            if (!v) return false;
-            std::string s = v;
-            size_t x = s.find('x');
-            if (x == std::string::npos || !ToInt(s.substr(0, x).c_str(), o.windowWidth) ||
-                !ToInt(s.substr(x + 1).c_str(), o.windowHeight) || o.windowWidth <= 0 ||
-                o.windowHeight <= 0) {
-                Log::Errorf("--window: expected WIDTHxHEIGHT, got ", s);
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 int App::Run(Engine& eng, const AppOptions& o) {
     eng.Service<PlatformServices>();

@@ -22,10 +22,6 @@ struct AppOptions {
 
 class App {
   public:
-    // Reads --headless, --headless-frames N, --frames N, --screenshot FILE, --screenshot-width W,
-    // --window WxH. Other arguments (such as --data-dir) are left to their readers. False on a
-    // malformed value.
-    static bool ParseArgs(int argc, char** argv, AppOptions& out);
     // Runs frames until the window closes, the game quits or the frame count is reached; the
     // quit handlers run once at the end. Returns the process exit code.
     static int Run(Engine& eng, const AppOptions& options);

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/sdk.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ void PlatformServices::Shutdown() {
 }
 
 void PlatformServices::BeginFrame() {
+    // A full-screen ad sits above the game, so the back key is its own before any handler runs.
+    if (Input::GetKeyDown(KeyCode::Escape) && sdk::AdOverlay::Back())
+        Input::TakeKey(KeyCode::Escape);
     OverlayView::Sync();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -53,7 +54,22 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
+// Without a display SDL falls back to its offscreen driver: nothing would be seen.
+bool OnlyOffscreen() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* used = SDL_GetCurrentVideoDriver();
+    return used && std::string_view(used) == "offscreen" &&
+           !(asked && std::string_view(asked) == "offscreen");
+}
+
 }  // namespace
+
+bool Window::DisplayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool ok = !OnlyOffscreen();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
 
 Window::~Window() {
     Close();
@@ -62,6 +78,11 @@ Window::~Window() {
 bool Window::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
+        return false;
+    }
+    if (OnlyOffscreen()) {
+        Log::Error("window: there is no display to open a window on");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

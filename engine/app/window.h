@@ -22,8 +22,11 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False (and a log line) when no window can be opened.
+    // False (and a log line) when no window can be opened, also when there is no display and
+    // SDL would only draw to memory.
     bool Open(int width, int height, const std::string& title);
+    // Whether a window could be shown at all (a display, or a video driver asked for by name).
+    static bool DisplayAvailable();
     void Close();
     bool isOpen() const { return window_ != nullptr; }
 

@@ -1,7 +1,6 @@
 #include "engine/core/paths.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #include "engine/core/app_identity.h"
 #include "engine/core/log.h"
@@ -10,6 +9,7 @@ namespace engine {
 namespace {
 std::filesystem::path g_dir;
 std::filesystem::path g_created;  // the folder last made sure of, so reads stay cheap
+bool g_chosen = false;            // set by SetDataDir (--data-dir, tests)
 
 std::filesystem::path Home() {
     const char* h = std::getenv("HOME");
@@ -41,23 +41,8 @@ std::filesystem::path Paths::DataDir() {
 
 void Paths::SetDataDir(const std::filesystem::path& dir) {
     g_dir = dir;
+    g_chosen = !dir.empty();
     g_created.clear();
-}
-
-bool Paths::ParseArgs(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--data-dir") {
-            if (i + 1 >= argc) {
-                Log::Error("--data-dir needs a folder");
-                return false;
-            }
-            SetDataDir(argv[++i]);
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-            SetDataDir(std::string(a.substr(11)));
-        }
-    }
-    return true;
 }
 
 std::filesystem::path Paths::ShippedDir() {
@@ -67,6 +52,8 @@ std::filesystem::path Paths::ShippedDir() {
 
 std::filesystem::path Paths::PicturesDir() {
     if (const char* d = std::getenv("XDG_PICTURES_DIR"); d && *d) return d;
+    // A run on a chosen data folder (a test, a script) keeps everything it writes there.
+    if (g_chosen) return g_dir / "Pictures";
     return Home() / "Pictures";
 }
 

@@ -11,11 +11,10 @@ class Paths {
   public:
     static std::filesystem::path DataDir();
     static void SetDataDir(const std::filesystem::path& dir);
-    // Reads --data-dir DIR from the command line; returns false on a malformed flag.
-    static bool ParseArgs(int argc, char** argv);
     // The folder of files shipped with the game (config/ in the source tree).
     static std::filesystem::path ShippedDir();
-    // The user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), not created.
+    // The user's pictures folder, not created: $XDG_PICTURES_DIR, else Pictures in a data folder
+    // set by SetDataDir, else ~/Pictures.
     static std::filesystem::path PicturesDir();
 };
 

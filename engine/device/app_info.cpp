@@ -1,10 +1,9 @@
 #include "engine/device/app_info.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/app_identity.h"
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -17,14 +16,15 @@ std::optional<std::string> g_id;
 
 // The file's packageName, or nothing when the file is absent; a bad file says so once.
 std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    std::ifstream in(path);
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Errorf("Device settings: ", path.string(), " is not valid JSON; ignored");
+    JsonFile file = ReadJsonObjectFile(path);
+    if (file.status == FileStatus::Missing) return std::nullopt;
+    if (file.status != FileStatus::Ok) {
+        Log::Errorf("Device settings: ", path.string(),
+                    file.status == FileStatus::Unusable ? " " : " is not valid JSON (", file.why,
+                    file.status == FileStatus::Unusable ? "" : ")", "; ignored");
         return std::nullopt;
     }
+    const nlohmann::json& j = file.value;
     auto it = j.find(kKey);
     if (it == j.end()) return std::nullopt;
     if (!it->is_string() || it->get<std::string>().empty()) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/device/atomic_file.h"
@@ -16,6 +17,7 @@ using nlohmann::json;
 
 constexpr const char* kFileName = "local_notifications.json";
 constexpr int kFormat = 1;
+constexpr double kMaxRepeatSeconds = 366.0 * 86400;
 
 struct State {
     bool loaded = false;
@@ -84,18 +86,23 @@ void Save() {
 
 // A file that cannot be read is kept aside rather than overwritten by the next save.
 void SetAside(const std::filesystem::path& path, const std::string& why) {
-    std::filesystem::path bad = path;
-    bad += ".bad";
-    std::error_code ec;
-    std::filesystem::rename(path, bad, ec);
+    std::string error;
+    auto bad = MoveAside(path, "bad", Clock::UtcNow().FileStamp(), error);
     Log::Errorf("Local notifications: ", path.string(), " ", why, "; starting with an empty ",
-                "schedule", ec ? "" : " (old file kept as " + bad.string() + ")");
+                "schedule",
+                bad.empty() ? " (it could not be moved aside: " + error + ")"
+                            : " (old file kept as " + bad.string() + ")");
+}
+
+// A whole number in the file that fits an id; anything else reads as missing.
+std::optional<int> IdAt(const json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return std::nullopt;
+    return CheckedNumber<int>(it->get<double>(), 1);
 }
 
 void Parse(const json& j) {
-    if (auto it = j.find("nextId"); it != j.end() && it->is_number_integer()) {
-        g.nextId = std::max(1, it->get<int>());
-    }
+    if (auto next = IdAt(j, "nextId")) g.nextId = *next;
     if (auto it = j.find("channels"); it != j.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object() || Text(c, "id").empty()) continue;
@@ -109,21 +116,22 @@ void Parse(const json& j) {
     int dropped = 0;
     for (const auto& e : *it) {
         auto when = e.is_object() ? DateTime::ParseIso(Text(e, "fireTime")) : std::nullopt;
-        auto id = e.is_object() ? e.find("id") : e.end();
-        if (!when || id == e.end() || !id->is_number_integer()) {
+        auto id = e.is_object() ? IdAt(e, "id") : std::nullopt;
+        if (!when || !id) {
             Log::Errorf("Local notifications: skipping a malformed entry: ", e.dump());
             continue;
         }
         ScheduledNotification s;
-        s.id = id->get<int>();
+        s.id = *id;
         s.channelId = Text(e, "channel");
         LocalNotification& n = s.notification;
         n.title = Text(e, "title");
         n.text = Text(e, "text");
         n.fireTime = *when;
-        if (auto r = e.find("repeatSeconds");
-            r != e.end() && r->is_number() && r->get<double>() > 0) {
-            n.repeatIntervalSeconds = r->get<double>();
+        if (auto r = e.find("repeatSeconds"); r != e.end() && r->is_number()) {
+            // Up to a year, so the next firing time stays a representable date.
+            if (auto secs = CheckedNumber<double>(r->get<double>(), 1e-3, kMaxRepeatSeconds))
+                n.repeatIntervalSeconds = *secs;
         }
         n.smallIcon = Text(e, "smallIcon");
         n.largeIcon = Text(e, "largeIcon");
@@ -146,13 +154,19 @@ void Load() {
     g.channels.clear();
     g.scheduled.clear();
     std::filesystem::path path = g.dir / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::ifstream in(path);
-    json j = json::parse(in, nullptr, false);
-    in.close();
-    if (j.is_discarded() || !j.is_object()) return SetAside(path, "is not valid JSON");
-    Parse(j);
+    JsonFile file = ReadJsonObjectFile(path);
+    switch (file.status) {
+        case FileStatus::Ok:
+            return Parse(file.value);
+        case FileStatus::Missing:
+            return;
+        case FileStatus::Unusable:
+            Log::Errorf("Local notifications: ", path.string(), " ", file.why,
+                        "; starting with an empty schedule");
+            return;
+        case FileStatus::Malformed:
+            return SetAside(path, "is not valid JSON (" + file.why + ")");
+    }
 }
 
 void EnsureLoaded() {

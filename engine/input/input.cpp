@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ struct State {
     std::array<bool, 3> held{}, down{}, up{};
     Vec2 mouse;
     std::map<KeyCode, bool> keyHeld, keyDown, keyUp;
+    std::set<KeyCode> taken;  // pressed keys something above the game has taken
 };
 State& S() {
     static State s;
@@ -68,6 +70,12 @@ bool Input::GetKey(KeyCode k) {
 }
 bool Input::GetKeyUp(KeyCode k) {
     return S().keyUp[k];
+}
+void Input::TakeKey(KeyCode k) {
+    auto& s = S();
+    if (!s.keyHeld[k]) return;
+    s.keyDown[k] = s.keyHeld[k] = false;
+    s.taken.insert(k);
 }
 bool Input::GetButtonDown(const std::string& n) {
     return n == "Fire1" && (GetMouseButtonDown(0) || GetKeyDown(KeyCode::Space));
@@ -172,10 +180,12 @@ void InputSystem::BeginFrame() {
                 break;
             }
             case Ev::KeyDown:
+                if (s.taken.contains(e.key)) break;
                 if (!s.keyHeld[e.key]) s.keyDown[e.key] = true;
                 s.keyHeld[e.key] = true;
                 break;
             case Ev::KeyUp:
+                if (s.taken.erase(e.key)) break;
                 if (s.keyDown[e.key]) {
                     rest.push_back(e);
                     break;

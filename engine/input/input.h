@@ -55,6 +55,9 @@ class Input {
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
+    // A press handled by something above the game (an ad's back key): the key reads as up
+    // until it is released and pressed again.
+    static void TakeKey(KeyCode k);
     // "Fire1": button 0 or Space.
     static bool GetButtonDown(const std::string& name);
     static bool GetButton(const std::string& name);

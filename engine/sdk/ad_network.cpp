@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -167,7 +168,7 @@ bool detail::AdFill(AdKind k, const std::string& unit) {
 }
 double detail::AdLatency(AdKind k, const std::string& unit) {
     if (auto* s = FindScript(unit); s && s->latency) return std::max(0.0, *s->latency);
-    return std::max(0.0, Settings::Number(Path(k, "load_latency"), 0));
+    return Settings::Seconds(Path(k, "load_latency"), 0);
 }
 bool detail::AdDisplayFails(AdKind k, const std::string& unit) {
     if (auto* s = FindScript(unit); s && s->displayFails) return *s->displayFails;
@@ -183,7 +184,8 @@ AdValue detail::AdPaidValue(AdKind k, const std::string& unit) {
     if (auto* s = FindScript(unit); s && s->micros)
         v.valueMicros = *s->micros;
     else
-        v.valueMicros = int64_t(Settings::Number(Path(k, "revenue_micros"), 0));
+        v.valueMicros = Settings::Integer(Path(k, "revenue_micros"), int64_t(0), int64_t(0),
+                                          std::numeric_limits<int64_t>::max());
     v.currencyCode = Settings::Text("ad_network.currency", "USD");
     std::string p = Settings::Text("ad_network.precision", "Estimated");
     for (auto c : {AdValue::Precision::Unknown, AdValue::Precision::Estimated,
@@ -202,13 +204,13 @@ ResponseInfo detail::AdResponse(AdKind k) {
     a.adSourceName = Settings::Text("ad_network.ad_source_name");
     a.adSourceInstanceId = a.adSourceId + "-" + AdKindKey(k);
     a.adSourceInstanceName = a.adSourceName;
-    a.latencyMillis = int64_t(Settings::Number(Path(k, "load_latency"), 0) * 1000);
+    a.latencyMillis = int64_t(Settings::Seconds(Path(k, "load_latency"), 0) * 1000);
     r.loadedAdapterResponseInfo = a;
     return r;
 }
 
 double detail::AdCloseDelay() {
-    return Settings::Number("ad_network.close_delay", 5);
+    return Settings::Seconds("ad_network.close_delay", 5);
 }
 
 void detail::WhenAdNetworkReady(std::function<void(const AdError*)> fn) {
@@ -270,7 +272,7 @@ void AdNetwork::Initialize(std::function<void(const InitializationStatus*)> onCo
     s.onComplete.push_back(std::move(onComplete));
     if (s.initializing) return;
     s.initializing = true;
-    SdkClock::After(Settings::Number("ad_network.init_latency", 0), FinishInit);
+    SdkClock::After(Settings::Seconds("ad_network.init_latency", 0), FinishInit);
 }
 
 bool AdNetwork::IsInitialized() {

@@ -120,6 +120,15 @@ bool AdOverlay::FullscreenShowing() {
     return detail::g_fullscreen.has_value();
 }
 
+bool AdOverlay::Back() {
+    for (auto& item : detail::CollectAll()) {
+        if (item.ad.kind != OverlayKind::Fullscreen) continue;
+        if (item.ad.closeButtonShown) detail::CloseOpenFullscreen();
+        return true;
+    }
+    return false;
+}
+
 bool AdOverlay::CloseFullscreen() {
     if (!detail::g_fullscreen) return false;
     detail::CloseOpenFullscreen();

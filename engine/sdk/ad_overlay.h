@@ -39,6 +39,9 @@ class AdOverlay {
     static bool Tap(Vec2 screen);
 
     static bool FullscreenShowing();
+    // The back key, as a phone gives it to a full-screen ad: closes the ad once its close button
+    // shows, never before. True when a full-screen ad is up (the press is the ad's either way).
+    static bool Back();
     // Tests and the back key of a developer build: closes the full-screen ad at once, countdown
     // or not. False when none is up.
     static bool CloseFullscreen();

@@ -135,13 +135,13 @@ void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> on
     CallLog::Record(kSdk, "CheckAndFixDependencies");
     auto& s = S();
     int n = s.unavailableChecks ? *s.unavailableChecks
-                                : int(Settings::Number("analytics.unavailable_checks", 0));
+                                : Settings::Integer("analytics.unavailable_checks", 0);
     DependencyStatus bad = s.unavailableStatus
                                ? *s.unavailableStatus
                                : StatusFromText(Settings::Text("analytics.unavailable_status"));
     DependencyStatus result = s.checks++ < n ? bad : DependencyStatus::Available;
     double latency =
-        s.checkLatency ? *s.checkLatency : Settings::Number("analytics.check_latency", 0);
+        s.checkLatency ? *s.checkLatency : Settings::Seconds("analytics.check_latency", 0);
     SdkClock::After(latency, [result, onDone] {
         if (result == DependencyStatus::Available) S().available = true;
         if (onDone) onDone(result);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
@@ -54,7 +55,7 @@ void DeliverConversion(bool firstLaunch) {
     bool fails = S().conversionFails ? *S().conversionFails
                                      : Settings::Flag("attribution.conversion_fails", false);
     double latency = S().conversionLatency ? *S().conversionLatency
-                                           : Settings::Number("attribution.conversion_latency", 0);
+                                           : Settings::Seconds("attribution.conversion_latency", 0);
     SdkClock::After(latency, [fails, firstLaunch] {
         auto& l = S().listener;
         if (fails) {
@@ -105,6 +106,10 @@ void Attribution::StartSdk() {
     auto saved = SdkState::Get(kIdKey);
     bool firstLaunch = !saved.is_string() || saved.get<std::string>().empty();
     S().deviceId = firstLaunch ? NewDeviceId() : saved.get<std::string>();
+    if (firstLaunch && SdkState::LoadedDamaged())
+        engine::Log::Warning(
+            "attribution: the saved id could not be read from the damaged state file; a new "
+            "one was made, so this launch counts as a first launch");
     if (firstLaunch) SdkState::Set(kIdKey, S().deviceId);
     S().started = true;
     DeliverConversion(firstLaunch);
@@ -150,12 +155,14 @@ void Attribution::Log(const std::string& tag, const std::string& message) {
 
 StringMap Attribution::ParseCallbackData(const std::string& json) {
     StringMap out;
-    auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (!parsed.is_object()) {
-        engine::Log::Warningf("attribution: callback data is not a JSON object: ", json);
+    std::string why;
+    auto parsed = ParseOrderedJson(json, why);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Warningf("attribution: callback data is not a JSON object",
+                              why.empty() ? "" : " (" + why + ")");
         return out;
     }
-    for (auto& [k, v] : parsed.items())
+    for (auto& [k, v] : parsed->items())
         out.emplace_back(k, v.is_string() ? v.get<std::string>() : v.dump());
     return out;
 }

@@ -48,7 +48,7 @@ ConsentScenario Scenario() {
 }
 
 double Latency() {
-    return S().latency ? *S().latency : Settings::Number("consent.latency", 0);
+    return S().latency ? *S().latency : Settings::Seconds("consent.latency", 0);
 }
 bool PrivacyRequired() {
     return S().privacyRequired ? *S().privacyRequired

@@ -237,7 +237,7 @@ void ShowFullscreen(Format f, const std::string& unit, const std::string& placem
     request.sdk = kSdk;
     request.unitId = unit;
     request.detail = f == Format::Rewarded ? "Rewarded" : "Interstitial";
-    request.closeDelay = Settings::Number("mediation.close_delay", 5);
+    request.closeDelay = Settings::Seconds("mediation.close_delay", 5);
     request.onClicked = [f, unit, info] {
         SdkClock::Post([f, unit, info] { FullscreenOf(f).OnAdClicked.Invoke(unit, info); });
     };
@@ -248,7 +248,7 @@ void ShowFullscreen(Format f, const std::string& unit, const std::string& placem
             Sdk::RaiseAppPause(false);
             if (reward) {
                 Mediation::Reward r{Settings::Text("mediation.rewarded.reward_label", "reward"),
-                                    int(Settings::Number("mediation.rewarded.reward_amount", 1))};
+                                    Settings::Integer("mediation.rewarded.reward_amount", 1)};
                 FullscreenOf(f).OnAdReceivedReward.Invoke(unit, r, info);
             }
             FullscreenOf(f).OnAdHidden.Invoke(unit, info);
@@ -387,7 +387,7 @@ void Mediation::InitializeSdk() {
         return;
     }
     s.initializing = true;
-    SdkClock::After(Settings::Number("mediation.init_latency", 0), [config] {
+    SdkClock::After(Settings::Seconds("mediation.init_latency", 0), [config] {
         S().initializing = false;
         S().initialized = true;
         S().onInitialized.Invoke(config());

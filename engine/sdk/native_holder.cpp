@@ -46,7 +46,7 @@ void NativeAdHolder::FetchAd() {
     bool fill = Sc().fill ? *Sc().fill : Settings::Flag("native_holder.fill", true);
     bool overlay =
         Sc().overlay ? *Sc().overlay : Settings::Flag("native_holder.overlay_asset", false);
-    double latency = Sc().latency ? *Sc().latency : Settings::Number("native_holder.latency", 0);
+    double latency = Sc().latency ? *Sc().latency : Settings::Seconds("native_holder.latency", 0);
     SdkClock::After(latency, [self = this, weak = std::weak_ptr<int>(alive_), token, fill,
                               overlay] {
         if (!weak.lock() || self->fetchToken_ != token) return;

@@ -45,7 +45,7 @@ FetchOutcome Outcome() {
 }
 
 double Latency() {
-    return S().latency ? *S().latency : Settings::Number("remote_config.fetch_latency", 0);
+    return S().latency ? *S().latency : Settings::Seconds("remote_config.fetch_latency", 0);
 }
 
 std::string TextOf(const nlohmann::json& v) {
@@ -99,7 +99,7 @@ void Complete(FetchOutcome outcome, const std::function<void(TaskStatus)>& onDon
             s.info.lastFetchStatus = LastFetchStatus::Failure;
             s.info.lastFetchFailureReason = FetchFailureReason::Throttled;
             s.info.throttledEndTime = Clock::UtcNow().AddSeconds(
-                Settings::Number("remote_config.throttle_seconds", 3600));
+                Settings::Seconds("remote_config.throttle_seconds", 3600));
             break;
         case FetchOutcome::Failure:
             s.info.lastFetchStatus = LastFetchStatus::Failure;

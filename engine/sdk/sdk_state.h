@@ -15,6 +15,8 @@ class SdkState {
     static nlohmann::json Get(const std::string& key);
     static void Set(const std::string& key, nlohmann::json value);
     static void Erase(const std::string& key);
+    // True when this run found the file damaged or unreadable (values may have been lost).
+    static bool LoadedDamaged();
     // Forgets the loaded copy; the next read loads the file again.
     static void Reload();
 };

@@ -1,9 +1,9 @@
 #include "engine/sdk/settings.h"
 
-#include <cmath>
 #include <optional>
 #include <set>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/device/network.h"
@@ -23,6 +23,13 @@ const nlohmann::json& Null() {
 void WarnType(std::string_view path, const char* want) {
     if (!g_warned.emplace(path).second) return;
     Log::Warningf("sdk settings: ", path, " should be ", want, "; using the built-in fallback");
+}
+
+template <class T>
+void WarnRange(std::string_view path, const nlohmann::json& v, T min, T max) {
+    if (!g_warned.emplace(path).second) return;
+    Log::Warningf("sdk settings: ", path, " is ", v.get<double>(), ", outside ", min, " to ", max,
+                  "; using the built-in fallback");
 }
 
 // "network.reachability" steers the device's answer: "system" (the default), "offline",
@@ -82,11 +89,37 @@ bool Settings::Flag(std::string_view path, bool fallback) {
     return fallback;
 }
 
-double Settings::Number(std::string_view path, double fallback) {
+double Settings::Number(std::string_view path, double fallback, double min, double max) {
     const auto& v = At(path);
     if (v.is_null()) return fallback;
-    if (v.is_number() && std::isfinite(v.get<double>())) return v.get<double>();
-    WarnType(path, "a number");
+    if (!v.is_number()) {
+        WarnType(path, "a number");
+        return fallback;
+    }
+    if (auto n = CheckedNumber<double>(v.get<double>(), min, max)) return *n;
+    WarnRange(path, v, min, max);
+    return fallback;
+}
+
+double Settings::Seconds(std::string_view path, double fallback) {
+    return Number(path, fallback, 0, kMaxSeconds);
+}
+
+int64_t Settings::Integer(std::string_view path, int64_t fallback, int64_t min, int64_t max) {
+    const auto& v = At(path);
+    if (v.is_null()) return fallback;
+    if (!v.is_number()) {
+        WarnType(path, "a number");
+        return fallback;
+    }
+    // Whole numbers compare exactly; the rest (1e10, 2.5) go through the checked conversion.
+    if (v.is_number_integer() && !v.is_number_unsigned()) {
+        int64_t i = v.get<int64_t>();
+        if (i >= min && i <= max) return i;
+    } else if (auto n = CheckedNumber<int64_t>(v.get<double>(), min, max)) {
+        return *n;
+    }
+    WarnRange(path, v, min, max);
     return fallback;
 }
 

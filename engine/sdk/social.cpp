@@ -37,7 +37,7 @@ void Social::Init(std::function<void()> onInitComplete, std::function<void(bool)
               !(s.initFails ? *s.initFails : Settings::Flag("social.init_fails", false));
     if (Settings::Ids().socialAppId.empty())
         Log::Error("social: no application id in the settings");
-    SdkClock::After(Settings::Number("social.init_latency", 0), [ok, onInitComplete] {
+    SdkClock::After(Settings::Seconds("social.init_latency", 0), [ok, onInitComplete] {
         S().initializing = false;
         S().initialized = S().initialized || ok;
         if (onInitComplete) onInitComplete();

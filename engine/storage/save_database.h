@@ -24,6 +24,19 @@ class SaveDatabase {
     // Opens (creating if missing) and checks the file; null and `error` set when it cannot be used.
     static std::unique_ptr<SaveDatabase> Open(const std::filesystem::path& path,
                                               DatabaseError& error);
+    // Opens an existing file without writing to it (a suspect file, a read-only folder): checks
+    // it and prepares the reads; Put and Erase then fail.
+    static std::unique_ptr<SaveDatabase> OpenReadOnly(const std::filesystem::path& path,
+                                                      DatabaseError& error);
+
+    struct Salvaged {
+        Rows prefs, save;
+        int lost = 0;            // rows known to exist that could not be read
+        bool countKnown = true;  // false when not even the row count could be read
+    };
+    // Reads what can still be read from a damaged file, row by row and table by table, without
+    // writing to it.
+    static Salvaged Salvage(const std::filesystem::path& path);
     ~SaveDatabase();
     SaveDatabase(const SaveDatabase&) = delete;
     SaveDatabase& operator=(const SaveDatabase&) = delete;
@@ -47,7 +60,9 @@ class SaveDatabase {
     };
 
     SaveDatabase() = default;
+    bool Check(DatabaseError& error);
     bool Prepare(DatabaseError& error);
+    bool PrepareReads(DatabaseError& error);
     bool StepDone(sqlite3_stmt* stmt, DatabaseError& error);
     DatabaseError LastError(int code) const;
     Statements& Of(StorageTable table) { return table == StorageTable::Prefs ? prefs_ : save_; }

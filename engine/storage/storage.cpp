@@ -1,10 +1,10 @@
 #include "engine/storage/storage.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/save_database.h"
@@ -33,48 +33,12 @@ State& TheState() {
     return s;
 }
 
-fs::path WithSuffix(const fs::path& p, const char* suffix) {
-    return fs::path(p.string() + suffix);
-}
-
 bool AnyExists(const fs::path& base) {
     std::error_code ec;
     if (fs::exists(base, ec)) return true;
     for (const char* side : kSideFiles)
-        if (fs::exists(WithSuffix(base, side), ec)) return true;
+        if (fs::exists(fs::path(base.string() + side), ec)) return true;
     return false;
-}
-
-// Renames the file and its WAL companions to save.db.corrupt-<UTC time>, never onto an existing
-// file. Returns the new name, or empty with `error` set.
-fs::path MoveAside(const fs::path& path, std::string& error) {
-    DateTime t = Clock::UtcNow();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.Year(), t.Month(), t.Day(),
-                  t.Hour(), t.Minute(), t.Second());
-    const std::string base = path.string() + ".corrupt-" + stamp;
-    fs::path target = base;
-    for (int n = 2; AnyExists(target); ++n)
-        target = base + "-" + std::to_string(n);
-
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        error = ec.message();
-        return {};
-    }
-    // A WAL left beside a fresh file would be replayed into it, so it must go too.
-    for (const char* side : kSideFiles) {
-        fs::path from = WithSuffix(path, side);
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, WithSuffix(target, side), ec);
-        if (ec) {
-            error = "moved the file to " + target.string() + " but not " + from.string() + ": " +
-                    ec.message();
-            return {};
-        }
-    }
-    return target;
 }
 
 bool TryOpen(State& s, DatabaseError& error) {
@@ -88,32 +52,79 @@ bool TryOpen(State& s, DatabaseError& error) {
     return false;
 }
 
+// Reads a file that exists without writing to it; true once both tables have been read.
+bool ProveReadable(State& s, DatabaseError& error) {
+    auto db = SaveDatabase::OpenReadOnly(s.path, error);
+    if (db && db->ReadAll(StorageTable::Prefs, s.prefs, error) &&
+        db->ReadAll(StorageTable::Save, s.save, error))
+        return true;
+    s.prefs.clear();
+    s.save.clear();
+    return false;
+}
+
+// Moves a damaged file aside and carries what can still be read into the fresh one.
+void ReplaceDamaged(State& s, const DatabaseError& damage) {
+    const std::string name = s.path.string();
+    SaveDatabase::Salvaged kept = SaveDatabase::Salvage(s.path);
+    std::string moveError;
+    // A WAL left beside a fresh file would be replayed into it, so it goes too.
+    fs::path aside =
+        MoveAside(s.path, "corrupt", Clock::UtcNow().FileStamp(), moveError, kSideFiles);
+    if (aside.empty()) {
+        Log::Errorf("storage: the save file ", name, " cannot be read (", damage.text,
+                    ") and could not be moved aside (", moveError,
+                    "); it is left untouched and nothing saved this session will be kept");
+        return;
+    }
+    DatabaseError error;
+    if (!TryOpen(s, error)) {
+        Log::Errorf("storage: the save file ", name, " cannot be read (", damage.text,
+                    "); moved it to ", aside.string(), " but cannot create a fresh one (",
+                    error.text, "); nothing saved this session will be kept");
+        return;
+    }
+    size_t rows = 0;
+    for (auto [table, from] :
+         {std::pair{StorageTable::Prefs, &kept.prefs}, std::pair{StorageTable::Save, &kept.save}}) {
+        for (auto& [key, value] : *from) {
+            if (!s.db->Put(table, key, value, error)) continue;
+            s.Rows(table)[key] = value;
+            ++rows;
+        }
+    }
+    Log::Errorf("storage: the save file ", name, " cannot be read (", damage.text,
+                "); moved it to ", aside.string(), " and started with fresh save data, keeping ",
+                rows, " readable rows; ",
+                kept.countKnown ? std::to_string(kept.lost) + " rows were lost"
+                                : "an unknown number of rows were lost");
+}
+
 void OpenLocked(State& s, fs::path path) {
     s.open = true;
     s.path = std::move(path);
     const std::string name = s.path.string();
     DatabaseError error;
-    if (TryOpen(s, error)) return;
-
-    if (!SaveDatabase::IsDamaged(error)) {
+    // A file that is there is only read until it has proved usable, so a bad one is moved
+    // aside exactly as it was found.
+    if (AnyExists(s.path) && !ProveReadable(s, error)) {
+        if (SaveDatabase::IsDamaged(error)) return ReplaceDamaged(s, error);
         Log::Errorf("storage: cannot open the save file ", name, " (", error.text,
                     "); it is left as it is and nothing saved this session will be kept");
         return;
     }
-    std::string moveError;
-    fs::path aside = MoveAside(s.path, moveError);
-    if (aside.empty()) {
-        Log::Errorf("storage: the save file ", name, " cannot be read (", error.text,
-                    ") and could not be moved aside (", moveError,
-                    "); it is left untouched and nothing saved this session will be kept");
+    SaveDatabase::Rows prefs = s.prefs, save = s.save;
+    if (TryOpen(s, error)) return;
+    if (!prefs.empty() || !save.empty() || AnyExists(s.path)) {
+        // Readable but not writable (a read-only folder or file): play on what was saved.
+        s.prefs = std::move(prefs);
+        s.save = std::move(save);
+        Log::Warningf("storage: the save file ", name, " can be read but not written (", error.text,
+                      "); progress is loaded, but changes will not be kept");
         return;
     }
-    Log::Errorf("storage: the save file ", name, " cannot be read (", error.text, "); moved it to ",
-                aside.string(), " and started with fresh save data");
-    if (!TryOpen(s, error)) {
-        Log::Errorf("storage: cannot create a fresh save file ", name, " (", error.text,
-                    "); nothing saved this session will be kept");
-    }
+    Log::Errorf("storage: cannot open the save file ", name, " (", error.text,
+                "); nothing saved this session will be kept");
 }
 
 void CloseLocked(State& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // How each stored type is tagged and kept in SQLite, and the checked read shared by PlayerPrefs
 // and SaveStore: a value read as another type than it was written as gives the default.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_value.h"
@@ -58,10 +60,14 @@ struct Codec<int64_t> {
     }
 };
 
-// SQLite keeps a NaN as NULL, so NULL reads back as NaN.
+// SQLite keeps a NaN as NULL, so NULL reads back as NaN. A finite value past the type's range
+// (an edited file) gives the default; infinities are kept.
 template <class F>
 std::optional<F> DecodeReal(const Data& d) {
-    if (auto* x = std::get_if<double>(&d)) return F(*x);
+    if (auto* x = std::get_if<double>(&d)) {
+        if (std::isfinite(*x)) return CheckedNumber<F>(*x);
+        return F(*x);
+    }
     if (std::holds_alternative<std::monostate>(d)) return std::numeric_limits<F>::quiet_NaN();
     return std::nullopt;
 }
@@ -121,9 +127,8 @@ struct Codec<nlohmann::json> {
     static std::optional<nlohmann::json> Decode(const Data& d) {
         auto* s = std::get_if<std::string>(&d);
         if (!s) return std::nullopt;
-        auto j = nlohmann::json::parse(*s, nullptr, false);
-        if (j.is_discarded()) return std::nullopt;
-        return j;
+        std::string why;
+        return ParseJson(*s, why);
     }
 };
 

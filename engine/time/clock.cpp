@@ -90,6 +90,13 @@ DateTime DateTime::Date() const {
     return {unixMs - MsOfDay(*this), offsetMinutes};
 }
 
+std::string DateTime::FileStamp() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
+    return buf;
+}
+
 std::string DateTime::ToIso() const {
     char buf[48];
     int ms = int(MsOfDay(*this) % 1000);

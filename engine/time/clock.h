@@ -32,6 +32,8 @@ struct DateTime {
     // ISO-8601 with offset, e.g. 2026-12-27T13:05:00.000+01:00 (Z for UTC).
     std::string ToIso() const;
     static std::optional<DateTime> ParseIso(const std::string& text);
+    // 20261227-130500: a time for file names, in this offset.
+    std::string FileStamp() const;
     static DateTime FromLocal(int year, int month, int day, int hour = 0, int minute = 0,
                               int second = 0, int offsetMinutes = 0);
 

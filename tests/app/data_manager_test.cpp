@@ -1,6 +1,8 @@
 // The saved counters and flags, and the two file operations kept inside the data folder.
 #include "app/data_manager.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/storage/player_prefs.h"
@@ -36,6 +38,21 @@ TEST_F(AppDataManager, FilesAreWrittenReplacedAndReadInsideTheDataFolder) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text, "second");
     EXPECT_THROW(DataManager::ReadFromFileAsync("missing.txt").get(), std::runtime_error);
+}
+
+// A FIFO would block the read for ever; it and a folder are refused with the reason.
+TEST_F(AppDataManager, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo((dir_->path() / "pipe.txt").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir_->path() / "folder.txt");
+    for (const char* name : {"pipe.txt", "folder.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            DataManager::ReadFromFileAsync(name).get();
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("not"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AppDataManager, PathsLeavingTheDataFolderAreRefused) {

@@ -217,6 +217,43 @@ TEST_F(ServicesAdsInterstitial, FakeInterstitialOverTheNativePanel) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+// The back key, as on a phone: the top full-screen panel closes once its close button shows,
+// and the screens underneath never see the press.
+TEST_F(ServicesAdsInterstitial, BackKeyClosesTheFakeInterstitialThenTheNativePanel) {
+    // Screens take the back key late in the frame, as the interface manager does.
+    struct Probe : engine::Component {
+        int presses = 0;
+        void LateUpdate() override {
+            if (engine::Input::GetKey(engine::KeyCode::Escape)) ++presses;
+        }
+    };
+    auto* probe = engine::GameObject::Create("Screens")->AddComponent<Probe>();
+    auto back = [this] {
+        engine::InputInjector::KeyDown(engine::KeyCode::Escape);
+        Frames(2);
+        engine::InputInjector::KeyUp(engine::KeyCode::Escape);
+        Frames(1);
+    };
+    MediationScript::SetFill(InterUnit(), false);
+    StartAds();
+    ads()->SetIsShowInter(true);
+    ads()->_isShowMRECWhenIntersFailed = true;
+    ads()->ShowInterstitial([] {}, "", false, true);
+    ASSERT_TRUE(ads()->IsIntersFakeShow());
+
+    back();
+    EXPECT_TRUE(ads()->IsIntersFakeShow()) << "its close button is not up yet";
+    EXPECT_TRUE(native()->IsShowNative);
+    Seconds(5.2f);
+    back();
+    EXPECT_FALSE(ads()->IsIntersFakeShow());
+    EXPECT_TRUE(native()->IsShowNative) << "one press closes one panel";
+    back();
+    EXPECT_FALSE(native()->IsShowNative);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(probe->presses, 0);
+}
+
 TEST_F(ServicesAdsInterstitial, NoFillReloadsWithGrowingDelayInGameTime) {
     MediationScript::SetFill(InterUnit(), false);
     StartServices();  // consent known: the ads start-up starts the SDK on its first frame

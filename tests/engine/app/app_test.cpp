@@ -103,44 +103,10 @@ class VideoDriver {
     std::string old_;
 };
 
-using AppArgs = testing_support::EngineTest;
 using AppRun = AppFixture;
 using AppWindow = AppFixture;
 
 }  // namespace
-
-TEST_F(AppArgs, FlagsAreReadAndBadValuesRefused) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-        bool headless;
-        int frames;
-        std::string shot;
-        int ww;
-    } cases[] = {
-        {{}, true, false, 0, "", 540},
-        {{"--headless-frames", "12", "--screenshot", "out.png"}, true, true, 12, "out.png", 540},
-        {{"--data-dir", "/tmp/x", "--frames", "3"}, true, false, 3, "", 540},
-        {{"--window", "720x1280"}, true, false, 0, "", 720},
-        {{"--headless-frames", "lots"}, false, true, 0, "", 540},
-        {{"--window", "big"}, false, false, 0, "", 540},
-        {{"--screenshot"}, false, false, 0, "", 540},
-    };
-    for (auto& c : cases) {
-        std::vector<char*> argv{const_cast<char*>("minigame-ladder")};
-        for (auto& a : c.args)
-            argv.push_back(a.data());
-        if (!c.ok) ExpectError(HasSubstr(c.args[0]));  // the refused flag is named
-        AppOptions o;
-        bool ok = App::ParseArgs(int(argv.size()), argv.data(), o);
-        EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "" : c.args[0]);
-        if (!ok) continue;
-        EXPECT_EQ(o.headless, c.headless);
-        EXPECT_EQ(o.frames, c.frames);
-        EXPECT_EQ(o.screenshot.string(), c.shot);
-        EXPECT_EQ(o.windowWidth, c.ww);
-    }
-}
 
 TEST_F(AppRun, HeadlessFramesEndWithAScreenshotAndTheQuitHandlers) {
     auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();

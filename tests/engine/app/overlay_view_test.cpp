@@ -61,3 +61,38 @@ TEST_F(OverlayViewTest, ToastIsDrawnThenGoes) {
     Seconds(2.5f);
     EXPECT_EQ(Shown().find("Saved!"), std::string::npos);
 }
+
+namespace {
+// What the game under the overlay sees of the back key.
+struct BackKeyProbe : Component {
+    int presses = 0;
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKey(KeyCode::Escape)) ++presses;
+    }
+};
+
+void PressBack(Engine& eng) {
+    InputInjector::KeyDown(KeyCode::Escape);
+    eng.Step();
+    eng.Step();  // still held: the game must not see it on this frame either
+    InputInjector::KeyUp(KeyCode::Escape);
+    eng.Step();
+}
+}  // namespace
+
+TEST_F(OverlayViewTest, BackKeyClosesAFullscreenAdOnlyOnceItsCloseButtonShows) {
+    auto* probe = GameObject::Create("Game")->AddComponent<BackKeyProbe>();
+    ShowInterstitial();
+    PressBack(eng());
+    EXPECT_TRUE(AdOverlay::FullscreenShowing()) << "the countdown is still running";
+    EXPECT_EQ(probe->presses, 0) << "the press was the ad's";
+
+    Seconds(float(Settings::Number("mediation.close_delay", 5)) + 0.2f);
+    ASSERT_TRUE(AdOverlay::Visible().back().closeButtonShown);
+    PressBack(eng());
+    EXPECT_FALSE(AdOverlay::FullscreenShowing());
+    EXPECT_EQ(probe->presses, 0);
+
+    PressBack(eng());
+    EXPECT_EQ(probe->presses, 2) << "with no ad up the game has the key (down and held)";
+}

@@ -132,6 +132,9 @@ TEST_F(DeviceGallery, RootDefaultsToTheUserPicturesFolder) {
     Pump(0.5);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(std::filesystem::exists(root_ / "xdg" / kAlbum / "x.png"));
+    // Without it, a run on a chosen data folder keeps its pictures there too.
+    unsetenv("XDG_PICTURES_DIR");
+    EXPECT_EQ(Gallery::Root(), engine::Paths::DataDir() / "Pictures");
     if (old) {
         setenv("XDG_PICTURES_DIR", saved.c_str(), 1);
     } else {

@@ -41,7 +41,7 @@ TEST_F(DeviceLauncher, SettingsScreensNameTheirSystemAction) {
 }
 
 TEST_F(DeviceLauncher, PackageNameIsASettingTheUserFileCanOverride) {
-    ExpectError(HasSubstr("device.json is not valid JSON; ignored"));
+    ExpectError(HasSubstr("device.json is not valid JSON ("));
     const std::string shipped = AppInfo::PackageName();
     EXPECT_FALSE(shipped.empty());
     { std::ofstream(Paths::DataDir() / "device.json") << R"({"packageName": "com.user.build"})"; }

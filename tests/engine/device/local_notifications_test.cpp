@@ -101,8 +101,11 @@ TEST_F(DeviceNotifications, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
     EXPECT_EQ(Log::Count("Local notifications:"), 1);
     auto bad = LocalNotifications::FilePath();
-    bad += ".bad";
-    EXPECT_TRUE(std::filesystem::exists(bad));
+    bad += ".bad-";
+    bool kept = false;
+    for (auto& e : std::filesystem::directory_iterator(bad.parent_path()))
+        kept |= e.path().string().rfind(bad.string(), 0) == 0;
+    EXPECT_TRUE(kept);
 
     LocalNotifications::RegisterChannel(kChannel);
     EXPECT_TRUE(LocalNotifications::Schedule("channel_id", At(1, 31, 11, "Fresh")));

@@ -71,6 +71,48 @@ TEST_F(SdkSettings, WrongTypeFallsBackWithOneLinePerKey) {
     EXPECT_EQ(Settings::Text("mediation.interstitial.fill.deeper", "x"), "x");
 }
 
+// A user value of another type than the shipped one is refused at load: the shipped value stays.
+TEST_F(SdkSettings, AWrongTypedUserValueKeepsTheShippedOne) {
+    WriteData(Settings::kFileName, R"({"mediation": {"interstitial": {"unit_id": 7, "fill": {}},
+                                       "banner": null, "close_delay": 3},
+                                       "extra": {"new_key": "kept"}})");
+    NewRun();
+    EXPECT_EQ(Settings::Ids().mediationInterstitialUnit,
+              Shipped()["mediation"]["interstitial"]["unit_id"]);
+    EXPECT_EQ(Settings::Flag("mediation.interstitial.fill", false),
+              Shipped()["mediation"]["interstitial"]["fill"].get<bool>());
+    EXPECT_EQ(Settings::Ids().mediationBannerUnit, Shipped()["mediation"]["banner"]["unit_id"]);
+    EXPECT_EQ(Settings::Number("mediation.close_delay", 5), 3) << "a value of the right type";
+    EXPECT_EQ(Settings::Text("extra.new_key"), "kept") << "keys the game does not ship";
+    EXPECT_EQ(engine::Log::Count("mediation.interstitial.unit_id should be a text, not a number"),
+              1);
+    EXPECT_EQ(engine::Log::Count("mediation.interstitial.fill should be true or false, not an "
+                                 "object"),
+              1);
+    EXPECT_EQ(engine::Log::Count("mediation.banner should be an object, not null"), 1);
+}
+
+// Numbers pass one checked conversion: outside the range the reader asks for, or too big for
+// the type, they give the fallback with one line per key.
+TEST_F(SdkSettings, NumbersOutOfRangeGiveTheFallback) {
+    WriteData(Settings::kFileName, R"({"n": {"huge": 1e10, "negative": -1, "half": 2.5,
+                                       "big64": 9.3e18, "ok64": 9000000000000000000,
+                                       "year": 3.2e7, "ages": 1e300}})");
+    NewRun();
+    EXPECT_EQ(Settings::Integer("n.huge", 4), 4);
+    EXPECT_EQ(Settings::Integer("n.negative", 4), 4);
+    EXPECT_EQ(Settings::Integer("n.half", 4), 2) << "a fraction is cut off";
+    EXPECT_EQ(Settings::Integer("n.big64", int64_t(1), int64_t(0), INT64_MAX), 1);
+    EXPECT_EQ(Settings::Integer("n.ok64", int64_t(1), int64_t(0), INT64_MAX), 9000000000000000000);
+    EXPECT_EQ(Settings::Seconds("n.year", 1), 3.2e7);
+    EXPECT_EQ(Settings::Seconds("n.ages", 1), 1) << "a delay no date can be reached by";
+    EXPECT_EQ(Settings::Number("n.ages", 1), 1e300) << "a plain number may be large";
+    EXPECT_EQ(Settings::Integer("n.huge", 4), 4);
+    EXPECT_EQ(engine::Log::Count("n.huge is 1e+10, outside 0 to 2147483647"), 1);
+    EXPECT_EQ(engine::Log::Count("n.big64 is"), 1);
+    EXPECT_EQ(engine::Log::Count("n.ages is"), 1);
+}
+
 TEST_F(SdkSettings, SettingsSteerTheStandIns) {
     const std::string unit = Settings::Ids().mediationInterstitialUnit;
     WriteData(

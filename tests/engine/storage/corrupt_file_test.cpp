@@ -92,7 +92,7 @@ TEST_F(StorageCorrupt, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
                  SQLITE_OK);
              sqlite3_close(db);
          },
-         false},
+         true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -181,6 +181,51 @@ TEST_F(StorageCorrupt, AFileLockedByAnotherProcessIsLeftInPlace) {
     sqlite3_close(other);
     Storage::Reopen();
     EXPECT_EQ(SaveStore::Load<int>("LevelPlaying", -1), 9) << "the saved progress is intact";
+}
+
+// Rows on a damaged page are lost; every other row of every table goes into the fresh file.
+TEST_F(StorageCorrupt, ADamagedPageLosesOnlyTheRowsOnIt) {
+    ExpectError(HasSubstr("cannot be read (integrity check failed"));
+    for (int i = 0; i < 200; ++i)
+        PlayerPrefs::SetString("pref" + std::to_string(i), std::string(300, 'p'));
+    for (int i = 0; i < 50; ++i)
+        SaveStore::Save<int>("level" + std::to_string(i), i);
+    Storage::Close();
+    // The header of the preferences table's second leaf page, and how many rows it holds.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT pageno, ncell FROM dbstat WHERE name = 'prefs' AND "
+                                 "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 1",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const int64_t page = sqlite3_column_int64(st, 0);
+    const int onPage = sqlite3_column_int(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    std::string bytes = ReadBytes(DbPath());
+    bytes.replace(size_t(page - 1) * 4096, 12, Garbage(12, 5));
+    WriteBytes(DbPath(), bytes);
+    Log::ClearCaptured();
+
+    EXPECT_EQ(SaveStore::Load<int>("level49", -1), 49);
+    int prefsKept = 0, saveKept = 0;
+    for (int i = 0; i < 200; ++i)
+        prefsKept += PlayerPrefs::HasKey("pref" + std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        saveKept += SaveStore::Load<int>("level" + std::to_string(i), -1) == i;
+    EXPECT_EQ(saveKept, 50);
+    EXPECT_EQ(prefsKept, 200 - onPage);
+    EXPECT_TRUE(Log::Contains("keeping " + std::to_string(250 - onPage) + " readable rows; " +
+                              std::to_string(onPage) + " rows were lost"));
+    ASSERT_EQ(Copies().size(), 1u);
+    EXPECT_EQ(ReadBytes(Copies()[0]), bytes);
+
+    Storage::Reopen();
+    EXPECT_EQ(SaveStore::Load<int>("level0", -1), 0) << "the kept rows are in the fresh file";
+    EXPECT_EQ(Copies().size(), 1u);
 }
 
 // When the bad file cannot be moved, it is not replaced either.

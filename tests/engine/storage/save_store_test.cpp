@@ -204,6 +204,17 @@ TEST_F(StorageSaveStore, AnIntReadsBackAsInt64ButNotTheOtherWay) {
     EXPECT_TRUE(Log::Contains("save key \"big\" is stored as int64 but was read as int"));
 }
 
+// An edited file can hold what the game never wrote: a float past its range, JSON nested too
+// deep to handle. Each reads as the default.
+TEST_F(StorageSaveStore, ValuesBeyondWhatTheGameWritesGiveTheDefault) {
+    Storage::Put(engine::StorageTable::Save, "huge", {"float", 1e300});
+    Storage::Put(engine::StorageTable::Save, "deep",
+                 {"json", std::string(100000, '[') + std::string(100000, ']')});
+    Storage::Reopen();
+    EXPECT_EQ(SaveStore::Load<float>("huge", 2.0f), 2.0f);
+    EXPECT_EQ(SaveStore::Load<json>("deep", json::object()), json::object());
+}
+
 TEST_F(StorageSaveStore, DeletesLastAcrossARestart) {
     SaveStore::Save<int>("a", 1);
     SaveStore::Save<int>("b", 2);
