@@ -1,10 +1,14 @@
 #include "core/core_game.h"
 
+#include "app/get_audio_input.h"
+#include "core/get_touch_listener.h"
 #include "core/global_config.h"
+#include "core/mode_play_select.h"
 #include "core/panel_actions.h"
 #include "core/panel_rating.h"
 #include "core/setting.h"
 #include "core/ui_element_mini_game.h"
+#include "core/ui_mini_game.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/holds.h"
@@ -45,6 +49,8 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     lm->containLevel = GameObject::Create("Levels")->transform();
     auto* tut =
         GameObject::Create("TutController", managers->transform())->AddComponent<TutController>();
+    hub->AudioInput = managers->AddComponent<GetAudioInput>();
+    managers->AddComponent<GetTouchListener>();
     auto* photo = GameObject::Create("TakePhoto", managers->transform())->AddComponent<TakePhoto>();
 
     GameObject* screens = UiObject::Create("GameScreens", canvas);
@@ -60,7 +66,9 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     GameWin* step = GameWin::Build(s);
     GameLose* lose = GameLose::Build(s);
     PanelCompleteMiniGame* complete = PanelCompleteMiniGame::Build(s);
+    UIMiniGame* list = UIMiniGame::Build(s);
     HomePanel* home = HomePanel::Build(s);
+    ModePlaySelect* modePlay = ModePlaySelect::Build(s);
     home->gameObject()->SetActive(true);
 
     hub->processLevel = dots;
@@ -69,6 +77,9 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->panelWinCamera = complete;
     hub->takePhoto = photo;
     hub->homePanel = home;
+    hub->panelListGame = list;
+    hub->panelModePlay = modePlay;
+    list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
     lm->menuGame = menu;
     lm->menuMiniGame = listMenu;

@@ -100,12 +100,7 @@ void HomePanel::BuildTiles() {
 }
 
 void HomePanel::ReturnTiles() {
-    for (auto& ad : listNativeAds)
-        if (ad) SimplePool::Despawn(ad.get());
-    for (auto& tile : miniGameList)
-        if (tile) SimplePool::Despawn(tile.get());
-    listNativeAds.clear();
-    miniGameList.clear();
+    ReturnListTiles(miniGameList, listNativeAds);
 }
 
 void HomePanel::ClosePanelAnim(float timeAnim, float delayCallAction,

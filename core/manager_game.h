@@ -7,6 +7,7 @@
 
 class ProcessLevel;
 class UIMiniGame;
+class ModePlaySelect;
 class GameLose;
 class GameWin;
 class PanelCompleteMiniGame;
@@ -34,6 +35,7 @@ class ManagerGame : public UIExample::Singleton<ManagerGame> {
     engine::Ref<::ProcessLevel> processLevel;
     engine::Ref<engine::Component> panelBuildHome;  // an IPanelBuildHome
     engine::Ref<UIMiniGame> panelListGame;
+    engine::Ref<ModePlaySelect> panelModePlay;  // adopted by the screen manager when first opened
     engine::Ref<::GameLose> panelLose;
     engine::Ref<::GameWin> panelWin;
     engine::Ref<PanelCompleteMiniGame> panelWinCamera;

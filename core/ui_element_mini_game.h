@@ -1,6 +1,8 @@
 #pragma once
 // A tile of a mini-game list (the home screen's row and the list screen): its picture and badge;
 // a press starts its mini-game.
+#include <vector>
+
 #include "core/level_types.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,11 +33,19 @@ class UIElementMiniGame : public GameUnit {
     // The tile template (pool kind UIMiniGame).
     static engine::PrefabRef Template();
 
+    // Starts a pick of `type` as a home or list tile would; false when nothing plays it.
+    static bool StartPick(::TypeMiniGame type, MODEGAME mode, bool atHome);
+
   private:
+    static bool CanPlay(::TypeMiniGame type, MODEGAME mode);
     void StartLevel();
     void ShowIcon();
     bool pressed_ = false;  // a press already started the tile's level
 };
+
+// Returns a list's tiles and ad cells to their pools and empties both lists.
+void ReturnListTiles(std::vector<engine::Ref<UIElementMiniGame>>& tiles,
+                     std::vector<engine::Ref<GameUnit>>& ads);
 
 // The native-ad tile of the lists: a placeholder card until native ads fill it.
 engine::PrefabRef NativeAdTileTemplate();

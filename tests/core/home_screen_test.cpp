@@ -108,12 +108,12 @@ TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevelOnlyWhenTheEventLi
     EXPECT_FALSE(hand->activeSelf());  // no hint before the first level
     SaveStore::Save<bool>("TutDone", true);
     // Without the list behind the button the hand would point at nothing: hidden, not spent.
+    Ref<UIMiniGame> list = hub()->panelListGame;
+    hub()->panelListGame = {};
     Reopen();
     EXPECT_FALSE(hand->activeSelf());
     EXPECT_FALSE(SaveStore::Load<bool>("EventAppeared", false));
-    GameObject* list = GameObject::Create("PanelListGame");
-    list->SetActive(false);
-    hub()->panelListGame = list->AddComponent<UIMiniGame>();
+    hub()->panelListGame = list;
     Reopen();
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));
@@ -147,6 +147,8 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         const char* log;
         const char* event;  // logged all the same
     };
+    // A scene without the list screen keeps the home screen up too.
+    hub()->panelListGame = {};
     for (Case c :
          {Case{"list", home()->btnMiniGame.get(),
                "HomePanel: the mini-game list is not in the game yet", "click_btn_minigame"},

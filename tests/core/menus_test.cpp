@@ -156,6 +156,7 @@ TEST_F(CoreMenus, HideInterfaceTogglesTheControlsAndTheIcon) {
 }
 
 TEST_F(CoreMenus, TheListButtonNeedsTheListScreenAndDoesNotFreezeTheLevelWithoutIt) {
+    hub()->panelListGame = {};
     PlayLadder();
     WaitAppeared();
     TapOn(menu()->btnMiniGame.get());
