@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/global_config.h"
+#include "core/panel_rating.h"
 #include "engine/events/event_system.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "core/panel_rating.h"
 
 using namespace engine;
 
