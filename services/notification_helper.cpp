@@ -44,10 +44,13 @@ void NotificationHelper::RequestPermision(PermissionDone completeMethod) {
 
 Routine NotificationHelper::PermissionRoutine(PermissionDone done) {
     request = LocalNotifications::RequestPermission();
-    auto r = request;
-    co_await WaitUntil(
-        [r] { return !r || r->Status() != NotificationPermissionStatus::RequestPending; });
-    if (done && r) done(r->Status());
+    // The wait reads the request through this component, so it holds no share of it.
+    Ref<NotificationHelper> self(this);
+    co_await WaitUntil([self] {
+        return !self || !self->request ||
+               self->request->Status() != NotificationPermissionStatus::RequestPending;
+    });
+    if (done && request) done(request->Status());
 }
 
 bool NotificationHelper::IsPermissionGranted() const {
