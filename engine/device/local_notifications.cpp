@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/device/atomic_file.h"
@@ -25,8 +26,14 @@ struct State {
     std::vector<ScheduledNotification> scheduled;
     std::optional<std::string> lastIntent;
 };
-State g;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    State state;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 const char* ImportanceName(NotificationImportance i) {
     switch (i) {
@@ -53,14 +60,14 @@ std::string Text(const json& j, const char* key) {
 
 json ToJson() {
     json channels = json::array();
-    for (const auto& c : g.channels) {
+    for (const auto& c : W().state.channels) {
         channels.push_back({{"id", c.id},
                             {"name", c.name},
                             {"description", c.description},
                             {"importance", ImportanceName(c.importance)}});
     }
     json list = json::array();
-    for (const auto& s : g.scheduled) {
+    for (const auto& s : W().state.scheduled) {
         const LocalNotification& n = s.notification;
         json e = {{"id", s.id},
                   {"channel", s.channelId},
@@ -73,12 +80,14 @@ json ToJson() {
         if (n.repeatIntervalSeconds) e["repeatSeconds"] = *n.repeatIntervalSeconds;
         list.push_back(std::move(e));
     }
-    return {
-        {"format", kFormat}, {"nextId", g.nextId}, {"channels", channels}, {"notifications", list}};
+    return {{"format", kFormat},
+            {"nextId", W().state.nextId},
+            {"channels", channels},
+            {"notifications", list}};
 }
 
 void Save() {
-    std::string err = WriteFileAtomically(g.dir / kFileName, ToJson().dump(2));
+    std::string err = WriteFileAtomically(W().state.dir / kFileName, ToJson().dump(2));
     if (!err.empty()) Log::Errorf("Local notifications: schedule not saved: ", err);
 }
 
@@ -94,13 +103,13 @@ void SetAside(const std::filesystem::path& path, const std::string& why) {
 
 void Parse(const json& j) {
     if (auto it = j.find("nextId"); it != j.end() && it->is_number_integer()) {
-        g.nextId = std::max(1, it->get<int>());
+        W().state.nextId = std::max(1, it->get<int>());
     }
     if (auto it = j.find("channels"); it != j.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object() || Text(c, "id").empty()) continue;
-            g.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
-                                  ImportanceFrom(Text(c, "importance"))});
+            W().state.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
+                                          ImportanceFrom(Text(c, "importance"))});
         }
     }
     auto it = j.find("notifications");
@@ -132,20 +141,20 @@ void Parse(const json& j) {
             ++dropped;
             continue;
         }
-        g.nextId = std::max(g.nextId, s.id + 1);
-        g.scheduled.push_back(std::move(s));
+        W().state.nextId = std::max(W().state.nextId, s.id + 1);
+        W().state.scheduled.push_back(std::move(s));
     }
     if (dropped)
         Log::Infof("Local notifications: ", dropped, " delivered while the game was closed");
 }
 
 void Load() {
-    g.dir = Paths::DataDir();
-    g.loaded = true;
-    g.nextId = 1;
-    g.channels.clear();
-    g.scheduled.clear();
-    std::filesystem::path path = g.dir / kFileName;
+    W().state.dir = Paths::DataDir();
+    W().state.loaded = true;
+    W().state.nextId = 1;
+    W().state.channels.clear();
+    W().state.scheduled.clear();
+    std::filesystem::path path = W().state.dir / kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     std::ifstream in(path);
@@ -156,63 +165,63 @@ void Load() {
 }
 
 void EnsureLoaded() {
-    if (!g.loaded || g.dir != Paths::DataDir()) Load();
+    if (!W().state.loaded || W().state.dir != Paths::DataDir()) Load();
 }
 }  // namespace
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    g_calls.Add("RegisterChannel " + channel.id);
+    W().calls.Add("RegisterChannel " + channel.id);
     if (channel.id.empty()) {
         Log::Error("Local notifications: a channel needs an id");
         return;
     }
     EnsureLoaded();
-    for (auto& c : g.channels) {
+    for (auto& c : W().state.channels) {
         if (c.id == channel.id) {
             c = channel;
             return Save();
         }
     }
-    g.channels.push_back(channel);
+    W().state.channels.push_back(channel);
     Save();
 }
 
 std::optional<NotificationChannel> LocalNotifications::Channel(const std::string& id) {
     EnsureLoaded();
-    for (const auto& c : g.channels) {
+    for (const auto& c : W().state.channels) {
         if (c.id == id) return c;
     }
     return std::nullopt;
 }
 
 void LocalNotifications::CancelAll() {
-    g_calls.Add("CancelAll");
+    W().calls.Add("CancelAll");
     EnsureLoaded();
-    g.scheduled.clear();
+    W().state.scheduled.clear();
     Save();
 }
 
 std::optional<int> LocalNotifications::Schedule(const std::string& channelId, LocalNotification n) {
-    g_calls.Add("Schedule " + channelId + " " + n.fireTime.ToIso() + " " + n.title);
+    W().calls.Add("Schedule " + channelId + " " + n.fireTime.ToIso() + " " + n.title);
     EnsureLoaded();
     if (!Channel(channelId)) {
         Log::Errorf("Local notifications: channel \"", channelId, "\" is not registered; \"",
                     n.title, "\" not scheduled");
         return std::nullopt;
     }
-    ScheduledNotification s{g.nextId++, channelId, std::move(n)};
-    g.scheduled.push_back(std::move(s));
+    ScheduledNotification s{W().state.nextId++, channelId, std::move(n)};
+    W().state.scheduled.push_back(std::move(s));
     Save();
-    return g.scheduled.back().id;
+    return W().state.scheduled.back().id;
 }
 
 std::vector<ScheduledNotification> LocalNotifications::Scheduled() {
     EnsureLoaded();
-    return g.scheduled;
+    return W().state.scheduled;
 }
 
 std::shared_ptr<NotificationPermissionRequest> LocalNotifications::RequestPermission() {
-    g_calls.Add("RequestPermission");
+    W().calls.Add("RequestPermission");
     auto req = std::make_shared<NotificationPermissionRequest>();
     auto set = [req](NotificationPermissionStatus s) {
         return [req, s](const std::string&) { req->status_ = s; };
@@ -242,15 +251,15 @@ NotificationPermissionStatus LocalNotifications::PermissionStatus() {
 }
 
 std::optional<std::string> LocalNotifications::LastOpenedIntent() {
-    return g.lastIntent;
+    return W().state.lastIntent;
 }
 
 void LocalNotifications::SetLastOpenedIntent(std::optional<std::string> data) {
-    g.lastIntent = std::move(data);
+    W().state.lastIntent = std::move(data);
 }
 
 void LocalNotifications::Reload() {
-    g_calls.Add("Reload");
+    W().calls.Add("Reload");
     Load();
 }
 
@@ -259,12 +268,12 @@ std::filesystem::path LocalNotifications::FilePath() {
 }
 
 CallLog& LocalNotifications::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void LocalNotifications::Reset() {
-    g = State{};
-    g_calls.Clear();
+    W().state = State{};
+    W().calls.Clear();
 }
 
 }  // namespace engine

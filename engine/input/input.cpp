@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/core/engine.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,7 @@ struct State {
     std::map<KeyCode, bool> keyHeld, keyDown, keyUp;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 void Queue(const Event& e) {
     if (Engine* engine = Engine::Current()) engine->Service<InputService>();

@@ -4,29 +4,36 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
 namespace {
-std::optional<nlohmann::json> g_state;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<nlohmann::json> state;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 std::filesystem::path FilePath() {
     return Paths::DataDir() / SdkState::kFileName;
 }
 
 nlohmann::json& State() {
-    if (g_state) return *g_state;
-    g_state = nlohmann::json::object();
+    if (W().state) return *W().state;
+    W().state = nlohmann::json::object();
     std::error_code ec;
-    if (!std::filesystem::exists(FilePath(), ec)) return *g_state;
+    if (!std::filesystem::exists(FilePath(), ec)) return *W().state;
     std::ifstream in(FilePath(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
     if (parsed.is_object()) {
-        g_state = std::move(parsed);
+        W().state = std::move(parsed);
     } else {
         // Keep the damaged file for inspection rather than overwrite it silently.
         auto aside = FilePath();
@@ -35,7 +42,7 @@ nlohmann::json& State() {
         Log::Warningf("sdk state: ", FilePath().string(), " is malformed; moved to ",
                       aside.string(), " and starting fresh");
     }
-    return *g_state;
+    return *W().state;
 }
 
 void Save() {
@@ -59,7 +66,7 @@ void SdkState::Erase(const std::string& key) {
 }
 
 void SdkState::Reload() {
-    g_state.reset();
+    W().state.reset();
 }
 
 }  // namespace engine::sdk

@@ -4,15 +4,22 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
 namespace {
-std::optional<nlohmann::json> g_root;
-std::optional<SdkIds> g_ids;
-std::set<std::string, std::less<>> g_warned;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<nlohmann::json> root;
+    std::optional<SdkIds> ids;
+    std::set<std::string, std::less<>> warned;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 const nlohmann::json& Null() {
     static const nlohmann::json null;
@@ -20,17 +27,17 @@ const nlohmann::json& Null() {
 }
 
 void WarnType(std::string_view path, const char* want) {
-    if (!g_warned.emplace(path).second) return;
+    if (!W().warned.emplace(path).second) return;
     Log::Warningf("sdk settings: ", path, " should be ", want, "; using the built-in fallback");
 }
 }  // namespace
 
 const nlohmann::json& Settings::Root() {
-    if (!g_root) {
-        g_root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
-                                 "sdk settings");
+    if (!W().root) {
+        W().root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
+                                   "sdk settings");
     }
-    return *g_root;
+    return *W().root;
 }
 
 const nlohmann::json& Settings::At(std::string_view path) {
@@ -75,7 +82,7 @@ std::string Settings::Text(std::string_view path, const std::string& fallback) {
 }
 
 const SdkIds& Settings::Ids() {
-    if (!g_ids) {
+    if (!W().ids) {
         SdkIds ids;
         ids.mediationSdkKey = Text("mediation.sdk_key");
         ids.mediationInterstitialUnit = Text("mediation.interstitial.unit_id");
@@ -89,15 +96,15 @@ const SdkIds& Settings::Ids() {
         ids.attributionDevKey = Text("attribution.dev_key");
         ids.attributionAppId = Text("attribution.app_id");
         ids.socialAppId = Text("social.app_id");
-        g_ids = std::move(ids);
+        W().ids = std::move(ids);
     }
-    return *g_ids;
+    return *W().ids;
 }
 
 void Settings::Reload() {
-    g_root.reset();
-    g_ids.reset();
-    g_warned.clear();
+    W().root.reset();
+    W().ids.reset();
+    W().warned.clear();
 }
 
 }  // namespace engine::sdk
