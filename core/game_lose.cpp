@@ -102,18 +102,14 @@ void GameLose::KeepGoing() {
     } else if (lm) {
         // The video was watched: the skip happens even if the level went meanwhile.
         lm->SkipLevel();
-        AnalyticsManager::LogEvent("click_skip");
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_SKIP);
     }
     if (btnKeepGoing) btnKeepGoing->SetInteractable(false);
 }
 
 void GameLose::OnClickedBtnRetry() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<GameLose> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self || !self->gameObject()->activeInHierarchy()) return;
         self->call = [self] {
             if (self) self->Retry();
@@ -139,9 +135,7 @@ void GameLose::Retry() {
 }
 
 void GameLose::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GoHomeBehindInter(gameObject());
+    GoHomeBehindInter(isOnClicked, gameObject());
 }
 
 void GameLose::OnClickedBtnSetting() {

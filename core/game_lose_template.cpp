@@ -11,12 +11,8 @@ GameLose* GameLose::Build(Transform* parent) {
     // The card keeps clear of the medium rectangle shown under it and the banner at the bottom.
     GameObject* card = Node("Card", root->transform(), {0.5f, 1}, {0, -590}, {880, 780});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 880, 780, 0.1f));
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->target = card->transform();
-    anim->group = card->AddComponent<CanvasGroup>();
-    anim->clips["Intro_Lose"] = {0.3f, false};
+    auto* anim = StateAnimator::Add(root, card, "Intro_Lose", 0.3f);
     anim->clips[kStateClose] = {0.5f, true};
-    anim->defaultState = "Intro_Lose";
     panel->anim = anim;
     Transform* c = card->transform();
 

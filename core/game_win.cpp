@@ -41,12 +41,8 @@ void GameWin::OnDisable() {
 }
 
 void GameWin::OnClickedBtnNext() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<GameWin> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self) return;
         auto next = self->callBackNext;
         if (next) next();

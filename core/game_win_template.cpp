@@ -11,11 +11,7 @@ GameWin* GameWin::Build(Transform* parent) {
     Dimmer(root->transform());
     GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 60}, {860, 720});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 860, 720, 0.12f));
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->target = card->transform();
-    anim->group = card->AddComponent<CanvasGroup>();
-    anim->clips["Intro_Win"] = {0.3f, false};
-    anim->defaultState = "Intro_Win";
+    StateAnimator::Add(root, card, "Intro_Win", 0.3f);
 
     GameObject* star = Node("Star", card->transform(), {0.5f, 1}, {0, -150}, {200, 200});
     AddImage(star, Color::White(), StarSprite(palette::kGold, 200));

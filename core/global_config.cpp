@@ -47,8 +47,7 @@ void GlobalConfig::CheckShowRate() {
         return;
     }
     if (rating->IsRated()) return;
-    if (AdsManager* ads = AdsManager::Instance(); ads && !ads->IsShowInter())
-        ads->SetIsShowInter(true);
+    if (!AdsManager::IsShowInter()) AdsManager::SetIsShowInter(true);
     rating->ShowIfSatisfiedCondition(true);
 }
 

@@ -65,12 +65,14 @@ void HomePanel::OnEnable() {
             zone->HideBanner();
             if (AdsManager* ads = Ads()) ads->ShowBanner();
         }
-        zone->ShowBanner();
+        zone->ShowBannerNoCapping();
     }
 }
 
 void HomePanel::OnDisable() {
     if (AdsManager* ads = Ads(); ads && ads->IsMrecShow()) ads->HideMRec();
+    // The zone this screen started ends with it, or it would keep refusing the banner.
+    if (MrecBannerController* zone = MrecBannerController::I()) zone->HideBanner();
     ReturnTiles();
     if (!isPressMinGame)
         if (AdsManager* ads = Ads()) ads->ShowBanner();
@@ -151,12 +153,13 @@ void HomePanel::OnClickedBtnPlay() {
 void HomePanel::OnClickedBtnMiniGame() {
     if (ListScreenOpen() || isOnClicked) return;
     if (!HasListScreen()) {
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         Log::Info("HomePanel: the mini-game list is not in the game yet");
         return;
     }
     isOnClicked = true;
     TapSound();
-    AnalyticsManager::LogEvent("click_btn_minigame");
+    AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
     GlobalConfig::Ins()->isPressMiniGameFromHome = true;
     ClosePanelAnim(0.7f, 0.3f, [] { OpenListScreen(); });
 }
@@ -165,6 +168,7 @@ void HomePanel::OnClickedBtnModeHalloween() {
     if (ListScreenOpen() || isOnClicked) return;
     SaveStore::Save<bool>(kEventAppearedKey, true);
     if (!HasListScreen()) {
+        AnalyticsManager::LogEvent(kClickEvent);
         Log::Info("HomePanel: the event list is not in the game yet");
         return;
     }
@@ -174,7 +178,7 @@ void HomePanel::OnClickedBtnModeHalloween() {
     gc->IsMiniGameHome = false;
     isOnClicked = true;
     TapSound();
-    AnalyticsManager::LogEvent("click_btn_halloweenmode");
+    AnalyticsManager::LogEvent(kClickEvent);
     gc->isPressMiniGameFromHome = true;
     gc->modeGame = MODEGAME::Event;
     ClosePanelAnim(0.7f, 0.3f, [] {});
@@ -200,6 +204,12 @@ void HomePanel::OnClickedBtnSetting() {
 }
 
 void NewEventAnim::OnEnable() {
+    // The hand points at the event button: until the list behind it is there it stays hidden and
+    // unspent.
+    if (!HasListScreen()) {
+        if (handClick) handClick->SetActive(false);
+        return;
+    }
     if (!SaveStore::Load<bool>(TutController::kTutDoneKey, false)) return;
     if (SaveStore::Load<bool>(HomePanel::kEventAppearedKey, false)) {
         if (handClick) handClick->SetActive(false);

@@ -35,6 +35,7 @@ class HomePanel : public engine::Component {
 
     static constexpr const char* kEventAppearedKey = "EventAppeared";
     static constexpr const char* kStateClose = "Outro_HomePanel";
+    static constexpr const char* kClickEvent = "click_btn_halloweenmode";
 
     void ClosePanelAnim(float timeAnim, float delayCallAction, std::function<void()> callBack);
 

@@ -9,13 +9,7 @@ using namespace ui_kit;
 
 namespace {
 SpritePtr Backdrop() {
-    static SpritePtr s = [] {
-        Color top = Color::Hex("#5B3FD9"), bottom = Color::Hex("#2A9DF4");
-        auto tex = Sprites::Generate(
-            16, 256, [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
-        tex->filterMode = FilterMode::Bilinear;
-        return Sprite::Create(tex, 16.0f);
-    }();
+    static SpritePtr s = GradientSprite(Color::Hex("#2A9DF4"), Color::Hex("#5B3FD9"));
     return s;
 }
 
@@ -26,12 +20,8 @@ HomePanel* HomePanel::Build(Transform* parent) {
     AddImage(root, Color::White(), Backdrop());
     auto* home = root->AddComponent<HomePanel>();
     GameObject* content = Stretch("Content", root->transform());
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->target = content->transform();
-    anim->group = content->AddComponent<CanvasGroup>();
-    anim->clips["Intro_HomePanel"] = {0.3f, false};
+    auto* anim = StateAnimator::Add(root, content, "Intro_HomePanel", 0.3f);
     anim->clips[kStateClose] = {0.45f, true};
-    anim->defaultState = "Intro_HomePanel";
     home->anim = anim;
     Transform* c = content->transform();
 
@@ -44,19 +34,20 @@ HomePanel* HomePanel::Build(Transform* parent) {
     home->btnSetting =
         IconButton("BtnSetting", c, {1, 1}, {-110, -110}, 130, "\u2699", palette::kGrey, 68);
 
-    Label("Title", c, {0.5f, 1}, {0, -380}, {1000, 160}, "Mini Games", 120, Color::White());
-    Label("Subtitle", c, {0.5f, 1}, {0, -500}, {1000, 80}, "One tap. One second. One win.", 46,
+    // Everything stands above the bottom ad zone (an MREC on its backdrop, about 780 units).
+    Label("Title", c, {0.5f, 1}, {0, -250}, {1000, 140}, "Mini Games", 110, Color::White());
+    Label("Subtitle", c, {0.5f, 1}, {0, -350}, {1000, 60}, "One tap. One second. One win.", 40,
           Color(1, 1, 1, 0.85f));
 
     home->btnPlay =
-        TextButton("BtnPlay", c, {0.5f, 0.5f}, {0, 230}, {600, 230}, "Play", palette::kGreen, 110);
-    GameObject* hand = Node("HandTapPlay", c, {0.5f, 0.5f}, {150, 40}, {180, 180}, false);
+        TextButton("BtnPlay", c, {0.5f, 0.5f}, {0, 475}, {600, 200}, "Play", palette::kGreen, 100);
+    GameObject* hand = Node("HandTapPlay", c, {0.5f, 0.5f}, {330, 395}, {180, 180}, false);
     AddText(hand, "\u261D", 150, Color::White());
     Bob(hand, 30);
 
-    home->btnMiniGame = TextButton("BtnMiniGame", c, {0.5f, 0.5f}, {-340, -90}, {300, 150},
+    home->btnMiniGame = TextButton("BtnMiniGame", c, {0.5f, 0.5f}, {-340, 275}, {300, 150},
                                    "\u2630 Games", palette::kBlue, 50);
-    home->btnModeHalloween = TextButton("BtnModeHalloween", c, {0.5f, 0.5f}, {0, -90}, {300, 150},
+    home->btnModeHalloween = TextButton("BtnModeHalloween", c, {0.5f, 0.5f}, {0, 275}, {300, 150},
                                         "\u2605 Event", palette::kPink, 50);
     auto* hint = home->btnModeHalloween->gameObject()->AddComponent<NewEventAnim>();
     GameObject* eventHand = Node("HandClick", home->btnModeHalloween->transform(), {0.5f, 0},
@@ -64,7 +55,7 @@ HomePanel* HomePanel::Build(Transform* parent) {
     AddText(eventHand, "\u261D", 120, Color::White());
     Bob(eventHand, 24);
     hint->handClick = eventHand;
-    home->btnBuild = TextButton("BtnBuild", c, {0.5f, 0.5f}, {340, -90}, {300, 150}, "\u2692 Build",
+    home->btnBuild = TextButton("BtnBuild", c, {0.5f, 0.5f}, {340, 275}, {300, 150}, "\u2692 Build",
                                 palette::kOrange, 50);
     GameObject* warn =
         Node("IconWarringBuild", home->btnBuild->transform(), {1, 1}, {-16, -16}, {50, 50}, false);
@@ -72,8 +63,8 @@ HomePanel* HomePanel::Build(Transform* parent) {
     home->iconWarringBuild = warn;
 
     // The row of tiles: a horizontal scroll view whose content grows with its tiles.
-    Label("RowTitle", c, {0.5f, 0.5f}, {0, -330}, {1000, 70}, "Play any game", 48, Color::White());
-    GameObject* view = Node("ScrollListGame", c, {0.5f, 0.5f}, {0, -560}, {1040, 320});
+    Label("RowTitle", c, {0.5f, 0.5f}, {0, 160}, {1000, 70}, "Play any game", 48, Color::White());
+    GameObject* view = Node("ScrollListGame", c, {0.5f, 0.5f}, {0, -35}, {1040, 320});
     AddImage(view, Color(0, 0, 0, 0.18f), RoundedSprite(Color::White(), 1040, 320, 0.12f));
     view->AddComponent<ui::RectMask2D>();
     auto* scroll = view->AddComponent<ui::ScrollRect>();

@@ -94,7 +94,7 @@ void LevelManager::InitLvlFollowIndex(bool isWin, bool isMiniGame) {
     if (!CreateInstance(lvlFullSort[size_t(lvCurr)])) return;
     typeMiniGameDoing = lvlCurrObj->typeMiniGame;
     SetUpMiniGameNew();
-    AnalyticsManager::LogEvent("Level_" + std::to_string(ToInt(typeMiniGameDoing)));
+    AnalyticsManager::LogEvent(kLevelEventPrefix + std::to_string(ToInt(typeMiniGameDoing)));
     SetUpUIGame(lvlCurrObj ? lvlCurrObj->isActiveCam : true);
 }
 
@@ -123,45 +123,49 @@ void LevelManager::SpawnMiniGame(const PrefabRef& lvSpawn) {
     typeMiniGameDoing = tpl->typeMiniGame;
     if (!CreateInstance(lvSpawn)) return;
     SetUpMiniGameNew();
-    AnalyticsManager::LogEvent("Level_" + std::to_string(ToInt(typeMiniGameDoing)));
+    AnalyticsManager::LogEvent(kLevelEventPrefix + std::to_string(ToInt(typeMiniGameDoing)));
 }
 
-void LevelManager::PlayMiniGameSelect(TypeMiniGame lv) {
+PrefabRef LevelManager::FindMiniGame(TypeMiniGame lv) const {
+    if (lv == TypeMiniGame::BobzyMode) return lvSpecials.empty() ? PrefabRef() : lvSpecials[0];
+    for (auto* group : {&lvlDataEasy, &lvlDataNormal, &lvlDataHard})
+        for (auto& p : *group)
+            if (LevelController* t = TemplateRoot(p); t && t->typeMiniGame == lv) return p;
+    return {};
+}
+
+PrefabRef LevelManager::FindEventGame(TypeMiniGame lv) const {
+    size_t i = size_t(ToInt(lv));
+    return i < lvHalloween.size() && TemplateRoot(lvHalloween[i]) ? lvHalloween[i] : PrefabRef();
+}
+
+bool LevelManager::PlayMiniGameSelect(TypeMiniGame lv) {
+    // Looked up first: a missing template leaves the player where they were.
+    PrefabRef found = FindMiniGame(lv);
+    if (!found) {
+        Log::Errorf("LevelManager: no template plays ", TypeMiniGameName(lv));
+        return false;
+    }
     typeDifficultyCur = 0;
     DestroyLvlCurr();
     typeMiniGameDoing = lv;
-    PrefabRef found;
-    if (lv == TypeMiniGame::BobzyMode) {
-        if (!lvSpecials.empty()) found = lvSpecials[0];
-    } else {
-        for (auto* group : {&lvlDataEasy, &lvlDataNormal, &lvlDataHard}) {
-            for (auto& p : *group)
-                if (LevelController* t = TemplateRoot(p); t && t->typeMiniGame == lv) {
-                    found = p;
-                    break;
-                }
-            if (found) break;
-        }
-    }
-    if (!found) {
-        Log::Errorf("LevelManager: no template plays ", TypeMiniGameName(lv));
-        return;
-    }
     SpawnMiniGame(found);
     SetUpUIGame(TemplateRoot(found)->isActiveCam);
+    return true;
 }
 
-void LevelManager::PlayGameHallowinSelect(TypeMiniGame lv) {
+bool LevelManager::PlayGameHallowinSelect(TypeMiniGame lv) {
+    PrefabRef found = FindEventGame(lv);
+    if (!found) {
+        Log::Errorf("LevelManager: the event list has no template at ", ToInt(lv));
+        return false;
+    }
     typeDifficultyCur = 0;
     DestroyLvlCurr();
     SetUpUIGame(true);
     typeMiniGameDoing = lv;
-    size_t i = size_t(ToInt(lv));
-    if (i >= lvHalloween.size() || !lvHalloween[i]) {
-        Log::Errorf("LevelManager: the event list has no template at ", i);
-        return;
-    }
-    SpawnMiniGame(lvHalloween[i]);
+    SpawnMiniGame(found);
+    return true;
 }
 
 void LevelManager::SetUpUIGame(bool isActiveCam) {
@@ -203,15 +207,22 @@ void LevelManager::StopExitMiniGame() {
 void LevelManager::DestroyLvlCurr() {
     if (LevelController* lc = lvlCurrObj.get()) Destroy(lc->gameObject());
     lvlCurrObj.reset();
+    ForgetLevelActions();
+    CancelInvoke();
+}
+
+void LevelManager::ForgetLevelActions() {
     // Actions registered by the finished level must not fire into the next one.
     callNextStep = nullptr;
-    CancelInvoke();
+    if (menuGame) menuGame->skipCallBack = nullptr;
+    if (ManagerGame* hub = ManagerGame::Existing())
+        if (GameLose* lose = hub->panelLose.get()) lose->callBackSkipLevelSpecial = nullptr;
 }
 
 void LevelManager::ResetGame() {
     if (LevelController* lc = lvlCurrObj.get()) Destroy(lc->gameObject());
     lvlCurrObj.reset();
-    callNextStep = nullptr;
+    ForgetLevelActions();
     if (menuGame) menuGame->RessetUI();
     typeDifficultyCur = 0;
     typeMiniGameDoing = TypeMiniGame::Lv1;

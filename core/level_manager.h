@@ -29,6 +29,7 @@ class LevelManager : public engine::Component {
 
     static constexpr const char* kLevelPlayingKey = "LevelPlaying";
     static constexpr const char* kCountDownInvoke = "CountDownTime";
+    static constexpr const char* kLevelEventPrefix = "Level_";  // + the mini-game's number
 
     int lvlCur() const;
     void SetLvlCur(int v);
@@ -40,8 +41,12 @@ class LevelManager : public engine::Component {
 
     void InitLvlFollowIndex(bool isWin, bool isMiniGame);
     void ResetAndStartAgain() { InitLvlFollowIndex(false, false); }
-    void PlayMiniGameSelect(TypeMiniGame lv);
-    void PlayGameHallowinSelect(TypeMiniGame lv);
+    // False (logged, nothing torn down) when no template plays `lv`.
+    bool PlayMiniGameSelect(TypeMiniGame lv);
+    bool PlayGameHallowinSelect(TypeMiniGame lv);
+    // The template a list or event pick plays; null when there is none.
+    engine::PrefabRef FindMiniGame(TypeMiniGame lv) const;
+    engine::PrefabRef FindEventGame(TypeMiniGame lv) const;
     void SkipLevel();
     void SkipMiniGame();
     void SetTimeGame(float t);
@@ -62,6 +67,7 @@ class LevelManager : public engine::Component {
 
   private:
     void CountDownTime();
+    void ForgetLevelActions();
     void StopGame();
     void SetUpMiniGameNew();
     void SpawnMiniGame(const engine::PrefabRef& lvSpawn);

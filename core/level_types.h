@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/sprite.h"
 
 enum class TYPEPANEL { LOSE = 0, WIN = 1, HomePanel = 2, WINSTEP = 3 };
 enum class MODEGAME { COREMODE = 0, SUBMODE = 1, Event = 2 };
@@ -133,8 +134,7 @@ struct AttributeDifficultyLevel {
 
 struct InfoLevel {
     std::string nameLevel;
-    engine::Color iconLevel = engine::Color::White();  // the tile picture: a coloured shape
-    std::string iconLabel;
+    engine::SpritePtr iconLevel;  // the tile picture
     ::TypeMiniGame TypeMiniGame = ::TypeMiniGame::Lv1;
     ::TypeRareLevel TypeRareLevel = ::TypeRareLevel::Normal;
     bool IsHaveModeVoice = false;

@@ -105,15 +105,10 @@ void ManagerGame::ActivePanel(TYPEPANEL type, bool isActive, float timeDelay) {
             Ref<::LevelManager> lmRef(lm);
             step->callBackNext = [lmRef] {
                 if (!lmRef) return;
-                if (lmRef->callNextStep) {
+                if (lmRef->callNextStep)
                     lmRef->callNextStep();
-                } else {
-                    // No next step registered: treat the step as the last, so the player is not
-                    // stuck.
+                else  // Next only closes the panel; Skip and Home still lead on.
                     Log::Warning("ManagerGame: step won but the mini-game registered no next step");
-                    lmRef->typeDifficultyCur = lmRef->difficultyCurMax - 1;
-                    ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, 0);
-                }
             };
             step->gameObject()->SetActive(true);
         }

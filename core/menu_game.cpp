@@ -2,6 +2,7 @@
 
 #include "app/sound_controller.h"
 #include "core/global_config.h"
+#include "core/home_panel.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
 #include "core/panel_actions.h"
@@ -42,12 +43,17 @@ void MenuGame::OnEnable() {
 
 void MenuGame::Update() {
     if (!btnSkip) return;
-    if (auto* group = btnSkip->GetComponent<CanvasGroup>()) group->SetInteractable(LevelReady());
+    if (auto* group = btnSkip->GetComponent<CanvasGroup>()) group->SetInteractable(CanSkip());
 }
 
-bool MenuGame::LevelReady() const {
+bool MenuGame::CanSkip() const {
     LevelManager* lm = LM();
-    return lm && lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared;
+    LevelController* lc = lm ? lm->lvlCurrObj.get() : nullptr;
+    if (!lc || !lc->isGameAppeared) return false;
+    // A level with a result has nothing left to skip, except a won step with no next step to
+    // go on to.
+    return !lc->isGameDone ||
+           (lm->typeDifficultyCur < lm->difficultyCurMax - 1 && !lm->callNextStep);
 }
 
 void MenuGame::ResetInterface() {
@@ -146,12 +152,8 @@ void MenuGame::FinishBackHome() {
 }
 
 void MenuGame::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<MenuGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (self) self->BackHome(kHomeDelay);
     });
 }
@@ -160,6 +162,7 @@ void MenuGame::OnClickedBtnMiniGame() {
     // A second press while the first one's interstitial runs would open the list twice.
     if (isOnClicked || listPending_ || ListScreenOpen()) return;
     if (!HasListScreen()) {
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         Log::Info("MenuGame: the mini-game list is not in the game yet");
         return;
     }
@@ -170,7 +173,7 @@ void MenuGame::OnClickedBtnMiniGame() {
         self->listPending_ = false;
         GlobalConfig* gc = GlobalConfig::Ins();
         gc->TypeStart = TypeStart::PANELMINIFGAME;
-        AnalyticsManager::LogEvent("click_btn_minigame");
+        AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_BTN_MINIGAME);
         gc->isPauseGame = true;
         gc->isPressMiniGameFromHome = false;
         SoundController::Ins()->PauseSound();
@@ -185,7 +188,7 @@ void MenuGame::OnClickedBtnSetting() {
 }
 
 void MenuGame::OnClickedBtnSkip() {
-    if (!LevelReady() || skipPending_) return;
+    if (!CanSkip() || skipPending_) return;
     TapSound();
     skipPending_ = true;
     LevelManager* lm = LM();
@@ -195,15 +198,14 @@ void MenuGame::OnClickedBtnSkip() {
     ShowRewardThen(
         [self, counterAtPress] {
             if (self) self->skipPending_ = false;
-            LevelManager* lm = LM();
-            if (lm && lm->lvlCurrObj) {
-                if (lm->lvlCur() == counterAtPress)
-                    lm->SkipLevel();
-                else
-                    Log::Warning(
-                        "MenuGame: the level was already won, the skip does not count twice");
+            LevelManager* now = LM();
+            if (!now || !now->lvlCurrObj) return;
+            if (now->lvlCur() != counterAtPress) {
+                Log::Warning("MenuGame: the level was already won, the skip does not count twice");
+                return;
             }
-            AnalyticsManager::LogEvent("click_skip");
+            now->SkipLevel();
+            AnalyticsManager::LogEvent(AnalyticsEvent::CLICK_SKIP);
         },
         [self] {
             if (self) self->skipPending_ = false;

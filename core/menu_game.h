@@ -66,7 +66,7 @@ class MenuGame : public engine::Component {
   private:
     void ResetInterface();
     void FinishBackHome();
-    bool LevelReady() const;
+    bool CanSkip() const;
     bool listPending_ = false;  // the list button's interstitial is running
     bool skipPending_ = false;  // the skip button's video is running
 };

@@ -23,10 +23,8 @@ SpritePtr HideIcon(const char* glyph, Color c) {
 MenuGame* MenuGame::Build(Transform* parent) {
     GameObject* root = Stretch("MenuGame", parent, false);
     auto* menu = root->AddComponent<MenuGame>();
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->group = root->AddComponent<CanvasGroup>();
-    anim->target = root->transform();
-    anim->clips[kStateOpen] = {0.3f, false};
+    // The menu plays its opening itself (on enable and when a level starts).
+    auto* anim = StateAnimator::Add(root, root, kStateOpen, 0.3f, false);
     anim->clips[kStateClose] = {0.4f, true};
     menu->anim = anim;
     Transform* r = root->transform();

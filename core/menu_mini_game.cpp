@@ -85,28 +85,25 @@ void MenuMiniGame::SetHideUI(bool isHide) {
 
 void MenuMiniGame::OnClickedBtnBack() {
     if (isOnClicked) return;
-    isOnClicked = true;
     CancelInvoke();
     GameTween::KillAll(false);
     ManagerGame* hub = ManagerGame::Ins();
     hub->CancelInvoke();
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<MenuMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self) return;
         GlobalConfig* gc = GlobalConfig::Ins();
-        ManagerGame* hub = ManagerGame::Ins();
-        LevelManager* lm = hub->levelManager.get();
+        ManagerGame* game = ManagerGame::Ins();
+        LevelManager* lm = game->levelManager.get();
         if (gc->TypeStart == TypeStart::PANELMINIFGAME) {
             OpenListScreen();
             if (lm) lm->ResetGame();
         } else {
             gc->isOutingGame = true;
-            if (HomePanel* home = hub->HomePanel()) home->gameObject()->SetActive(true);
+            if (HomePanel* panel = game->HomePanel()) panel->gameObject()->SetActive(true);
             if (lm) lm->StopExitMiniGame();
             self->CancelInvoke();
-            hub->CancelInvoke();
+            game->CancelInvoke();
             self->DeActiveUICam();
         }
         self->gameObject()->SetActive(false);

@@ -71,13 +71,21 @@ void WireAdsHooks() {
     };
 }
 
-void GoHomeBehindInter(engine::GameObject* panel) {
+bool LeaveBehindInter(bool& isOnClicked, std::function<void()> act) {
+    if (isOnClicked) return false;
+    isOnClicked = true;
+    GlobalConfig::Ins()->OffSound();
+    TapSound();
+    ShowInterThen(std::move(act));
+    return true;
+}
+
+void GoHomeBehindInter(bool& isOnClicked, engine::GameObject* panel) {
+    if (isOnClicked) return;
     if (LevelManager* lm = ManagerGame::ExistingLevelManager())
         if (lm->menuGame) lm->menuGame->DeActiveUICam();
-    TapSound();
-    GlobalConfig::Ins()->OffSound();
     engine::Ref<engine::GameObject> ref(panel);
-    ShowInterThen([ref] {
+    LeaveBehindInter(isOnClicked, [ref] {
         ManagerGame::Ins()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
         if (ref) ref->SetActive(false);
     });

@@ -17,9 +17,13 @@ void ShowInterThen(std::function<void()> done);
 // A rewarded video with an empty placement: `reward` only when it is earned, `noReward` otherwise.
 void ShowRewardThen(std::function<void()> reward, std::function<void()> noReward = nullptr);
 void TapSound();
-// A result panel's home button: the core menu's camera buttons go, the tap sound, effects stop,
-// then behind an interstitial the home screen comes and `panel` closes.
-void GoHomeBehindInter(engine::GameObject* panel);
+// A button that leaves its screen: ignored while `isOnClicked` is set (its screen clears it when
+// it shows again); otherwise the effects stop, the tap sound plays, and `act` runs once the
+// interstitial is over. False when the press was ignored.
+bool LeaveBehindInter(bool& isOnClicked, std::function<void()> act);
+// A result panel's home button: the core menu's camera buttons go, then behind an interstitial
+// the home screen comes and `panel` closes.
+void GoHomeBehindInter(bool& isOnClicked, engine::GameObject* panel);
 // The settings popup; `who` names the caller for the log.
 void OpenSetting(const char* who);
 // The mini-game list screen of the scene, when it has one.

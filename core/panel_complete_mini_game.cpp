@@ -66,7 +66,8 @@ void PanelCompleteMiniGame::OnEnable() {
     IPanelBuildHome* build = BuildHome(panelBuildHome);
     SetActive(iconWarringBuild, build && build->CheckShowIconWarning());
 
-    const bool first = firstWin();
+    // The hand points at Build: until home building is there it stays hidden and unspent.
+    const bool first = firstWin() && build;
     if (first) SetFirstWin(false);
     SetActive(objBgTut, first);
     SetActive(objHandTut, first);
@@ -143,19 +144,17 @@ void PanelCompleteMiniGame::AnimStikerStart() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnHome() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GoHomeBehindInter(gameObject());
+    GoHomeBehindInter(isOnClicked, gameObject());
 }
 
 void PanelCompleteMiniGame::OnClickedBtnBuild() {
     if (isOnClicked) return;
+    AnalyticsManager::LogEvent("Click_Btn_Build_Win");
     if (!BuildHome(panelBuildHome)) {
         Log::Info("PanelCompleteMiniGame: home building is not in the game yet");
         return;
     }
     isOnClicked = true;
-    AnalyticsManager::LogEvent("Click_Btn_Build_Win");
     HideCoreMenuCamera();
     TapSound();
     GlobalConfig::Ins()->OffSound();
@@ -201,48 +200,49 @@ void PanelCompleteMiniGame::OnClickedBtnSavePhoto() {
 }
 
 void PanelCompleteMiniGame::OnClickedBtnPlayAgain() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<PanelCompleteMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         GlobalConfig* gc = GlobalConfig::Ins();
+        bool started = true;
         if (LevelManager* lm = LM()) {
             if (gc->modeGame == MODEGAME::SUBMODE) {
                 gc->SetGamePlay(MODEGAME::SUBMODE, gc->typeMiniGame);
-                lm->PlayMiniGameSelect(gc->typeMiniGame);
+                started = lm->PlayMiniGameSelect(gc->typeMiniGame);
             } else if (gc->modeGame == MODEGAME::Event) {
                 gc->SetGamePlay(MODEGAME::Event, gc->typeMiniGame);
-                lm->PlayGameHallowinSelect(gc->typeMiniGame);
+                started = lm->PlayGameHallowinSelect(gc->typeMiniGame);
             } else {
                 lm->InitLvlFollowIndex(true, false);
             }
         }
-        if (self) self->gameObject()->SetActive(false);
+        if (self) self->StayOrHide(started);
     });
 }
 
 void PanelCompleteMiniGame::OnClickedBtnNext() {
-    if (isOnClicked) return;
-    isOnClicked = true;
-    GlobalConfig::Ins()->OffSound();
-    TapSound();
     Ref<PanelCompleteMiniGame> self(this);
-    ShowInterThen([self] {
+    LeaveBehindInter(isOnClicked, [self] {
         if (!self) return;
-        self->PlayNextEntry();
-        if (self) self->gameObject()->SetActive(false);
+        const bool started = self->PlayNextEntry();
+        if (self) self->StayOrHide(started);
     });
 }
 
-void PanelCompleteMiniGame::PlayNextEntry() {
+void PanelCompleteMiniGame::StayOrHide(bool started) {
+    // A pick that could not start leaves the panel up, so the player still has a way on.
+    if (started)
+        gameObject()->SetActive(false);
+    else
+        isOnClicked = false;
+}
+
+bool PanelCompleteMiniGame::PlayNextEntry() {
     GlobalConfig* gc = GlobalConfig::Ins();
     LevelManager* lm = LM();
-    if (!lm) return;
+    if (!lm) return true;
     if (!gc->IsListMode()) {
         lm->InitLvlFollowIndex(true, false);
-        return;
+        return true;
     }
     const bool event = gc->modeGame == MODEGAME::Event;
     const ILevel* list = event ? gc->m_DataLevelEvent.get() : gc->m_DataLevelNormal.get();
@@ -257,9 +257,9 @@ void PanelCompleteMiniGame::PlayNextEntry() {
             break;
         }
     }
+    const TypeMiniGame current = gc->typeMiniGame;
     gc->SetGamePlay(event ? MODEGAME::Event : MODEGAME::SUBMODE, next);
-    if (event)
-        lm->PlayGameHallowinSelect(next);
-    else
-        lm->PlayMiniGameSelect(next);
+    const bool started = event ? lm->PlayGameHallowinSelect(next) : lm->PlayMiniGameSelect(next);
+    if (!started) gc->typeMiniGame = current;
+    return started;
 }

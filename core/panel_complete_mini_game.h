@@ -66,5 +66,7 @@ class PanelCompleteMiniGame : public engine::Component {
   private:
     engine::Routine ShowMrecLater();
     engine::Routine StikerLater();
-    void PlayNextEntry();
+    // False when the next pick has no template (the finished level stays).
+    bool PlayNextEntry();
+    void StayOrHide(bool started);
 };

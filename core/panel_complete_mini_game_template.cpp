@@ -10,11 +10,7 @@ PanelCompleteMiniGame* PanelCompleteMiniGame::Build(Transform* parent) {
     auto* panel = root->AddComponent<PanelCompleteMiniGame>();
     Dimmer(root->transform(), Color(0.08f, 0.06f, 0.2f, 0.88f));
     GameObject* content = Stretch("Content", root->transform());
-    auto* anim = root->AddComponent<StateAnimator>();
-    anim->target = content->transform();
-    anim->group = content->AddComponent<CanvasGroup>();
-    anim->clips["Intro_Complete"] = {0.35f, false};
-    anim->defaultState = "Intro_Complete";
+    StateAnimator::Add(root, content, "Intro_Complete", 0.35f);
     Transform* c = content->transform();
 
     // Tickets, top left.

@@ -4,6 +4,16 @@
 
 using namespace engine;
 
+StateAnimator* StateAnimator::Add(GameObject* root, GameObject* target, const std::string& opening,
+                                  float length, bool onEnable) {
+    auto* anim = root->AddComponent<StateAnimator>();
+    anim->target = target->transform();
+    anim->group = target->AddComponent<CanvasGroup>();
+    anim->clips[opening] = {length, false};
+    if (onEnable) anim->defaultState = opening;
+    return anim;
+}
+
 void StateAnimator::Play(const std::string& state) {
     current_ = state;
     ++plays_[state];

@@ -20,6 +20,12 @@ class StateAnimator : public engine::Component {
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::CanvasGroup> group;
 
+    // An animator on `root` for `target` (its scale and a new canvas group) with an `opening`
+    // state that pops in for `length` seconds, played each time `root` is enabled when
+    // `onEnable`. Closing states are added to `clips`.
+    static StateAnimator* Add(engine::GameObject* root, engine::GameObject* target,
+                              const std::string& opening, float length, bool onEnable = true);
+
     // Plays a state from its start (layer 0, time 0); an unknown state only records its name.
     void Play(const std::string& state);
     const std::string& currentState() const { return current_; }

@@ -74,21 +74,21 @@ std::string TakePhoto::NextFileName() const {
                   now.Day(), now.Hour(), now.Minute(), now.Second());
     const std::string base = namePhoto + "-" + stamp;
     const std::filesystem::path album = Gallery::Root() / kAlbum;
-    std::string name = base + ".png";
-    for (int n = 2; issued_.count(name) || std::filesystem::exists(album / name); ++n)
-        name = base + "-" + std::to_string(n) + ".png";
-    issued_.insert(name);
-    return name;
+    std::string file = base + ".png";
+    for (int n = 2; issued_.count(file) || std::filesystem::exists(album / file); ++n)
+        file = base + "-" + std::to_string(n) + ".png";
+    issued_.insert(file);
+    return file;
 }
 
 void TakePhoto::SavePicture(const Texture2DPtr& picture, std::function<void(bool)> done) {
     std::vector<uint8_t> png = picture->EncodeToPNG();
-    const std::string name = NextFileName();
-    Gallery::SavePng(png, kAlbum, name, [done, name](const GallerySaveResult& r) {
+    const std::string file = NextFileName();
+    Gallery::SavePng(png, kAlbum, file, [done, file](const GallerySaveResult& r) {
         if (r.success)
             Log::Infof("TakePhoto: saved ", r.path.string());
         else
-            Log::Errorf("TakePhoto: the picture ", name, " was not saved: ", r.error);
+            Log::Errorf("TakePhoto: the picture ", file, " was not saved: ", r.error);
         if (done) done(r.success);
     });
 }

@@ -29,16 +29,16 @@ void UIElementMiniGame::ShowIcon() {
 
 void UIElementMiniGame::OnInit(const InfoLevel& infoLevel, const ILevel& data, bool isAtHome,
                                bool ignore) {
-    previewMiniGameUnlock =
-        ui_kit::RoundedSprite(infoLevel.iconLevel, 200, 200, 0.25f, Color::White());
+    // A plain card where the entry has no picture.
+    previewMiniGameUnlock = infoLevel.iconLevel ? infoLevel.iconLevel
+                                                : ui_kit::RoundedSprite(ui_kit::palette::kGrey, 220,
+                                                                        250, 0.22f, Color::White());
     typeMiniGame = infoLevel.TypeMiniGame;
     isHaveModeVoice = infoLevel.IsHaveModeVoice;
     typeRareLevel = ignore ? ::TypeRareLevel::Normal : infoLevel.TypeRareLevel;
     Mode = data.Mode;
     IsAtHome = isAtHome;
     ignoreHotNew = ignore;
-    if (txtName)
-        txtName->SetText(infoLevel.iconLabel.empty() ? infoLevel.nameLevel : infoLevel.iconLabel);
     ShowIcon();
     if (newObj) newObj->SetActive(typeRareLevel == ::TypeRareLevel::New);
     if (HotObj) HotObj->SetActive(typeRareLevel == ::TypeRareLevel::Hot);
@@ -65,6 +65,14 @@ void UIElementMiniGame::StartLevel() {
     const ::TypeMiniGame type = typeMiniGame;
     const bool event = Mode == MODEGAME::Event;
     const bool atHome = IsAtHome;
+    LevelManager* lm = hub->levelManager.get();
+    // Nothing is hidden before the pick is known to play: a missing template keeps this screen.
+    if (!lm || !(event ? lm->FindEventGame(type) : lm->FindMiniGame(type))) {
+        Log::Errorf("UIElementMiniGame: no level plays ", TypeMiniGameName(type),
+                    ", the screen stays");
+        pressed_ = false;
+        return;
+    }
     AnalyticsManager::LogEvent(std::string(event ? "Click_mode_halloween_" : "Click_minigame_") +
                                TypeMiniGameName(type));
     if (event) gc->SetGamePlay(MODEGAME::Event, type);
@@ -77,13 +85,11 @@ void UIElementMiniGame::StartLevel() {
         gc->TypeStart = TypeStart::PANELMINIFGAME;
         if (UIMiniGame* list = hub->PanelListGame()) list->gameObject()->SetActive(false);
     }
-    if (LevelManager* lm = hub->levelManager.get()) {
-        if (event) {
-            lm->PlayGameHallowinSelect(type);
-        } else {
-            gc->SetGamePlay(MODEGAME::SUBMODE, type);
-            lm->PlayMiniGameSelect(type);
-        }
+    if (event) {
+        lm->PlayGameHallowinSelect(type);
+    } else {
+        gc->SetGamePlay(MODEGAME::SUBMODE, type);
+        lm->PlayMiniGameSelect(type);
     }
     gc->isPauseGame = false;
 }

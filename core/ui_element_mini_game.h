@@ -19,7 +19,6 @@ class UIElementMiniGame : public GameUnit {
     engine::Ref<engine::GameObject> newObj, HotObj;
     ::TypeRareLevel typeRareLevel = ::TypeRareLevel::Normal;
     bool ignoreHotNew = true;
-    engine::Ref<engine::ui::Text> txtName;  // the entry's name over its picture
 
     ::TypeMiniGame TypeMiniGame() const { return typeMiniGame; }
     void OnInit(const InfoLevel& infoLevel, const ILevel& data, bool isAtHome, bool ignoreHotNew);

@@ -24,12 +24,11 @@ PrefabRef UIElementMiniGame::Template() {
         auto* tile = root.AddComponent<UIElementMiniGame>();
         tile->poolType = PoolType::UIMiniGame;
         auto* hit = AddImage(&root, Color::Clear());
-        GameObject* pic = Node("ImageMinigame", root.transform(), {0.5f, 1}, {0, -110}, {200, 200});
+        // The picture is the whole tile: what the game starts, drawn (never its name).
+        GameObject* pic = Node("ImageMinigame", root.transform(), {0.5f, 0.5f}, {0, 0}, {220, 250});
         tile->imageMinigame =
-            AddImage(pic, Color::White(), RoundedSprite(palette::kGrey, 200, 200, 0.25f));
+            AddImage(pic, Color::White(), RoundedSprite(palette::kGrey, 220, 250, 0.22f));
         tile->imageMinigame->SetRaycastTarget(false);
-        tile->txtName = Label("TxtName", root.transform(), {0.5f, 0}, {0, 36}, {220, 60}, "", 36,
-                              Color::White());
         tile->newObj = Badge(root.transform(), "New", "NEW", palette::kPink);
         tile->HotObj = Badge(root.transform(), "Hot", "HOT", palette::kOrange);
         auto* b = root.AddComponent<ui::Button>();

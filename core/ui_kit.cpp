@@ -49,6 +49,13 @@ SpritePtr CircleSprite(Color fill, int d, Color outline) {
     return Sprites::Shape(s);
 }
 
+SpritePtr GradientSprite(Color bottom, Color top) {
+    auto tex = Sprites::Generate(16, 256,
+                                 [=](int, int y) { return Color::Lerp(bottom, top, y / 255.0f); });
+    tex->filterMode = FilterMode::Bilinear;
+    return Sprite::Create(tex, 16.0f);
+}
+
 SpritePtr StarSprite(Color fill, int d) {
     ShapeSpec s;
     s.kind = ShapeKind::Star;

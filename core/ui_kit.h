@@ -39,6 +39,8 @@ engine::SpritePtr RoundedSprite(engine::Color fill, int w, int h, float radius =
 engine::SpritePtr CircleSprite(engine::Color fill, int d,
                                engine::Color outline = engine::Color::Clear());
 engine::SpritePtr StarSprite(engine::Color fill, int d);
+// A smooth vertical gradient for a full-screen backdrop (made once per colour pair by the caller).
+engine::SpritePtr GradientSprite(engine::Color bottom, engine::Color top);
 
 engine::ui::Image* AddImage(engine::GameObject* g, engine::Color c,
                             engine::SpritePtr sprite = nullptr);

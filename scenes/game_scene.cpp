@@ -11,9 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
-#include "services/ads_manager.h"
+#include "services/bootstrapper_3rd.h"
+#include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
-#include "services/services_object.h"
 
 using namespace engine;
 
@@ -23,28 +23,6 @@ GameObject* Child(GameObject* parent, const char* name, bool active = true) {
     g->SetActive(active);
     return g;
 }
-
-// The services object lives across scene loads; a reload of "Game" finds it already there.
-GameObject* StartServices(bool& created) {
-    created = false;
-    if (AdsManager* ads = AdsManager::Instance()) return ads->gameObject();
-    PrefabRef prefab = Resources::Load(services::kServicesResource);
-    if (!prefab) return nullptr;
-    GameObject* services = Instantiate(prefab);
-    DontDestroyOnLoad(services);
-    created = true;
-    return services;
-}
-
-// Until the ads start-up with its consent step is in the game, the scene starts the ad SDK on
-// its first frame.
-class AdsKick : public Component {
-  public:
-    Ref<AdsManager> ads;
-    void Start() override {
-        if (ads) ads->Init();
-    }
-};
 
 // The native-ad panel that follows an interstitial holds game time still until it is closed;
 // until native ads draw it themselves, it is a dimmed card with a close button.
@@ -70,25 +48,7 @@ void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
     native->_nativeFull = root;
 }
 
-// Until the loading screen is in the game, the home screen comes the way it would bring it: once
-// the game scene has started, 0.1 s later (so the home music follows the scene's own first frame).
-class ShowHomeWhenLoaded : public Component {
-  public:
-    Ref<HomePanel> home;
-    void Start() override { StartCoroutine(Wait()); }
-
-  private:
-    Routine Wait() {
-        co_await WaitUntil([] { return GlobalConfig::Ins()->isLoadedGame; });
-        co_await WaitForSeconds(0.1f);
-        if (home) home->gameObject()->SetActive(true);
-    }
-};
-
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
-    static const Color kTileColours[] = {Color::Hex("#FF4D8D"), Color::Hex("#3A86FF"),
-                                         Color::Hex("#34C47C"), Color::Hex("#FF9F1C"),
-                                         Color::Hex("#7B5CFA"), Color::Hex("#00B8A9")};
     auto list = std::make_shared<ILevel>();
     list->Mode = mode;
     std::set<TypeMiniGame> seen;
@@ -98,8 +58,7 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!lc || !seen.insert(lc->typeMiniGame).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLabel = TypeMiniGameName(lc->typeMiniGame);
-        entry.iconLevel = kTileColours[i % std::size(kTileColours)];
+        entry.iconLevel = MiniGameIcon(lc->typeMiniGame);
         entry.TypeMiniGame = lc->typeMiniGame;
         list->Levels.push_back(entry);
     }
@@ -108,8 +67,11 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    bool servicesCreated = false;
-    GameObject* services = StartServices(servicesCreated);
+    // Made before the first scene; found here, or made when "Game" is opened on its own.
+    BuildGameWith(GameLadder(), Bootstrapper3rd::Execute());
+}
+
+CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     Camera* camera = BuildGameCamera();
     GameObject* canvas = BuildGameCanvas()->gameObject();
 
@@ -117,7 +79,6 @@ void BuildGameScene(Scene&) {
     auto* gc = Child(managers, "GlobalConfig")->AddComponent<GlobalConfig>();
     Child(managers, "SoundController")->AddComponent<SoundController>();
 
-    LadderTemplates ladder = GameLadder();
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
@@ -131,12 +92,10 @@ void BuildGameScene(Scene&) {
     lm->lvlDataHard = ladder.hard;
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
+    MrecBannerController::Build(canvas->transform());
     MakeNativeFullPanel(canvas, services);
+    // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
-    Child(managers, "ShowHomeWhenLoaded")->AddComponent<ShowHomeWhenLoaded>()->home =
-        core.hub->homePanel;
     core.Activate();
-    if (AdsManager* ads = services ? services->GetComponent<AdsManager>() : nullptr;
-        ads && servicesCreated)
-        Child(managers, "AdsKick")->AddComponent<AdsKick>()->ads = ads;
+    return core;
 }

@@ -21,6 +21,7 @@ using Mediation = engine::sdk::Mediation;
 
 namespace {
 constexpr const char* kAdReady = "ad ready, show ad";
+constexpr const char* kFunnelPrefix = "af_";  // the attribution twin of a funnel event
 constexpr const char* kShowMrecLog = "ShowMREC";
 constexpr const char* kRewardedNotReady = "Rewarded ad not ready";
 constexpr float kMrecWidthDp = 300, kMrecHeightDp = 250;
@@ -59,7 +60,7 @@ std::string AdsManager::MrecUnit() const {
 bool AdsManager::IsRemoveAds() const {
     return removeAds || SaveStore::Load<bool>(kIsRemoveAds, false);
 }
-bool AdsManager::IsShowInter() const {
+bool AdsManager::IsShowInter() {
     return SaveStore::Load<bool>(kIsShowInter, false);
 }
 void AdsManager::SetIsShowInter(bool on) {
@@ -83,13 +84,16 @@ void AdsManager::ShowMessage(const std::string& msg) {
 // ---- funnel ----
 
 void AdsManager::Funnel(const std::string& eventName, const std::string& placement) {
+    const std::string attributionEvent = kFunnelPrefix + eventName;
+    std::string failure;
     try {
-        engine::sdk::Attribution::SendEvent("af_" + eventName);
+        engine::sdk::Attribution::SendEvent(attributionEvent);
     } catch (const std::exception& e) {
-        Log::Errorf("Attribution: af_", eventName, " failed: ", e.what());
+        failure = std::string(" failed: ") + e.what();
     } catch (...) {
-        Log::Errorf("Attribution: af_", eventName, " failed");
+        failure = " failed";
     }
+    if (!failure.empty()) Log::Errorf("Attribution: ", attributionEvent, failure);
     AnalyticsManager::LogAdsEvent(eventName, placement, "");
 }
 

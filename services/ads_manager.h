@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/sdk/event.h"
 #include "engine/sdk/mediation.h"
+#include "foundation/subscriptions.h"
 #include "services/remote_varible.h"
 
 enum class TypeAds { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8 };
@@ -102,8 +103,9 @@ class AdsManager : public engine::Component {
     void TryToReInit();
     bool CheckInternet() const;
     bool IsRemoveAds() const;
-    bool IsShowInter() const;
-    void SetIsShowInter(bool on);
+    // The saved switch; it exists with or without the services object.
+    static bool IsShowInter();
+    static void SetIsShowInter(bool on);
     void Init();
     void RemoveAds();
     void ResetRemoveAds();
@@ -158,6 +160,6 @@ class AdsManager : public engine::Component {
     bool rewardGranted_ = false;
     std::function<void()> callBackNoReward_;
     int sdkInitToken_ = 0;
-    std::vector<std::function<void()>> unsubscribe_;
+    foundation::Subscriptions subscriptions_;
     static inline engine::Ref<AdsManager> instance_;
 };

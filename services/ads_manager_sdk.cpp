@@ -19,25 +19,19 @@ constexpr const char* kLoadFullAds = "Load Full Ads";
 constexpr const char* kLoadFullAdsReady = "Load Full Ads - AdsIsReady - Not Load";
 constexpr const char* kRewardedLoaded = "Rewarded ad loaded";
 constexpr const char* kRewardedClicked = "Rewarded ad clicked";
+constexpr const char* kLoadInterstitialInvoke = "LoadInterstitial";
+constexpr const char* kLoadRewardedInvoke = "LoadRewardedAd";
 constexpr float kFormatStartDelay = 0.5f;
 constexpr float kReloadDelay = 0.5f;
 constexpr int kMaxRetryExponent = 6;
 
-// Subscribes a handler for the facade's lifetime; the handler sees the facade or nothing.
-template <class E, class F>
-void Subscribe(AdsManager* self, E& event, std::vector<std::function<void()>>& unsubscribe, F fn) {
-    engine::Ref<AdsManager> ref(self);
-    int token = event.Add([ref, fn](const auto&... args) {
-        if (AdsManager* a = ref.get()) fn(*a, args...);
-    });
-    unsubscribe.push_back([&event, token] { event.Remove(token); });
-}
 }  // namespace
 
 void AdsManager::Awake() {
     instance_ = this;
-    Subscribe(this, Mediation::OnSdkInitialized(), unsubscribe_,
-              [](AdsManager& a, const Mediation::SdkConfiguration&) { a.OnSdkInitialized(); });
+    subscriptions_.Add(
+        this, Mediation::OnSdkInitialized(),
+        [](AdsManager& a, const Mediation::SdkConfiguration&) { a.OnSdkInitialized(); });
     Mediation::SetUserId(engine::sdk::Attribution::DeviceId());
     Mediation::SetSdkKey(engine::sdk::Settings::Ids().mediationSdkKey);
 }
@@ -50,13 +44,13 @@ void AdsManager::Start() {
 }
 
 void AdsManager::OnDestroy() {
-    for (auto& off : unsubscribe_)
-        off();
-    unsubscribe_.clear();
+    subscriptions_.Clear();
     if (instance_.get() == this) instance_.reset();
 }
 
 void AdsManager::Init() {
+    // One start per run; a retry goes through TryToReInit.
+    if (initRequested_) return;
     initRequested_ = true;
     Mediation::InitializeSdk();
 }
@@ -84,45 +78,46 @@ void AdsManager::RegisterHandlers() {
     auto revenue = [](AdsManager&, const std::string& unit, const Mediation::AdInfo& info) {
         AnalyticsManager::LogMaxAdRevenue(unit, info);
     };
-    Subscribe(this, Mediation::InterstitialEvents().OnAdRevenuePaid, unsubscribe_, revenue);
-    Subscribe(this, Mediation::RewardedEvents().OnAdRevenuePaid, unsubscribe_, revenue);
-    Subscribe(this, Mediation::BannerEvents().OnAdRevenuePaid, unsubscribe_, revenue);
-    Subscribe(this, Mediation::MRecEvents().OnAdRevenuePaid, unsubscribe_, revenue);
+    subscriptions_.Add(this, Mediation::InterstitialEvents().OnAdRevenuePaid, revenue);
+    subscriptions_.Add(this, Mediation::RewardedEvents().OnAdRevenuePaid, revenue);
+    subscriptions_.Add(this, Mediation::BannerEvents().OnAdRevenuePaid, revenue);
+    subscriptions_.Add(this, Mediation::MRecEvents().OnAdRevenuePaid, revenue);
 }
 
 // ---- interstitial ----
 
 void AdsManager::StartInterstitial() {
     auto& ev = Mediation::InterstitialEvents();
-    Subscribe(this, ev.OnAdLoaded, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a._interstitialRetryAttempt = 0;
-              });
-    Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                  a.ScheduleRetry(a._interstitialRetryAttempt, "LoadInterstitial",
-                                  &AdsManager::LoadInterstitial);
-              });
-    Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a.Funnel("inters_displayed", a._intersPlacement);
-              });
-    Subscribe(this, ev.OnAdDisplayFailed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
-                 const Mediation::AdInfo&) {
-                  a._isCanShowAOAWhenBackToGame = true;
-                  a.RunCallBackInters();
-                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
-              });
-    Subscribe(this, ev.OnAdClicked, unsubscribe_,
-              [](AdsManager&, const std::string&, const Mediation::AdInfo&) {});
-    Subscribe(this, ev.OnAdHidden, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a.ShowNativeFull();
-                  a._timeCloseAds = engine::Time::unscaledTime();
-                  a._isCanShowAOAWhenBackToGame = true;
-                  a.Invoke("LoadInterstitial", kReloadDelay, [&a] { a.LoadInterstitial(); });
-              });
+    subscriptions_.Add(this, ev.OnAdLoaded,
+                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                           a._interstitialRetryAttempt = 0;
+                       });
+    subscriptions_.Add(this, ev.OnAdLoadFailed,
+                       [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
+                           a.ScheduleRetry(a._interstitialRetryAttempt, kLoadInterstitialInvoke,
+                                           &AdsManager::LoadInterstitial);
+                       });
+    subscriptions_.Add(this, ev.OnAdDisplayed,
+                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                           a.Funnel("inters_displayed", a._intersPlacement);
+                       });
+    subscriptions_.Add(this, ev.OnAdDisplayFailed,
+                       [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
+                          const Mediation::AdInfo&) {
+                           a._isCanShowAOAWhenBackToGame = true;
+                           a.RunCallBackInters();
+                           a.Invoke(kLoadInterstitialInvoke, kReloadDelay,
+                                    [&a] { a.LoadInterstitial(); });
+                       });
+    subscriptions_.Add(this, ev.OnAdClicked,
+                       [](AdsManager&, const std::string&, const Mediation::AdInfo&) {});
+    subscriptions_.Add(
+        this, ev.OnAdHidden, [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+            a.ShowNativeFull();
+            a._timeCloseAds = engine::Time::unscaledTime();
+            a._isCanShowAOAWhenBackToGame = true;
+            a.Invoke(kLoadInterstitialInvoke, kReloadDelay, [&a] { a.LoadInterstitial(); });
+        });
     LoadInterstitial();
 }
 
@@ -140,33 +135,34 @@ void AdsManager::LoadInterstitial() {
 
 void AdsManager::StartRewarded() {
     auto& ev = Mediation::RewardedEvents();
-    Subscribe(this, ev.OnAdLoaded, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a._rewardedRetryAttempt = 0;
-                  Log::Info(kRewardedLoaded);
-              });
-    Subscribe(this, ev.OnAdLoadFailed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
-                  a.ScheduleRetry(a._rewardedRetryAttempt, "LoadRewardedAd",
-                                  &AdsManager::LoadRewardedAd);
-              });
-    Subscribe(this, ev.OnAdDisplayed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a.Funnel("rewarded_ad_displayed", a._rewardPlacement);
-              });
-    Subscribe(this, ev.OnAdDisplayFailed, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
-                 const Mediation::AdInfo&) {
-                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
-                  a._isCanShowAOAWhenBackToGame = true;
-                  a.EndReward(false);
-              });
-    Subscribe(this, ev.OnAdClicked, unsubscribe_,
-              [](AdsManager&, const std::string&, const Mediation::AdInfo&) {
-                  Log::Info(kRewardedClicked);
-              });
-    Subscribe(
-        this, ev.OnAdReceivedReward, unsubscribe_,
+    subscriptions_.Add(this, ev.OnAdLoaded,
+                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                           a._rewardedRetryAttempt = 0;
+                           Log::Info(kRewardedLoaded);
+                       });
+    subscriptions_.Add(this, ev.OnAdLoadFailed,
+                       [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&) {
+                           a.ScheduleRetry(a._rewardedRetryAttempt, kLoadRewardedInvoke,
+                                           &AdsManager::LoadRewardedAd);
+                       });
+    subscriptions_.Add(this, ev.OnAdDisplayed,
+                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                           a.Funnel("rewarded_ad_displayed", a._rewardPlacement);
+                       });
+    subscriptions_.Add(this, ev.OnAdDisplayFailed,
+                       [](AdsManager& a, const std::string&, const Mediation::ErrorInfo&,
+                          const Mediation::AdInfo&) {
+                           a.Invoke(kLoadRewardedInvoke, kReloadDelay,
+                                    [&a] { a.LoadRewardedAd(); });
+                           a._isCanShowAOAWhenBackToGame = true;
+                           a.EndReward(false);
+                       });
+    subscriptions_.Add(this, ev.OnAdClicked,
+                       [](AdsManager&, const std::string&, const Mediation::AdInfo&) {
+                           Log::Info(kRewardedClicked);
+                       });
+    subscriptions_.Add(
+        this, ev.OnAdReceivedReward,
         [](AdsManager& a, const std::string&, const Mediation::Reward&, const Mediation::AdInfo&) {
             // One reward per video, however often the SDK reports it.
             auto cb = std::move(a._callBackReward);
@@ -178,24 +174,24 @@ void AdsManager::StartRewarded() {
             a._isCanShowAOAWhenBackToGame = true;
             a.Funnel("rewarded_ad_completed", a._rewardPlacement);
         });
-    Subscribe(this, ev.OnAdHidden, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a._timeCloseAds = engine::Time::unscaledTime();
-                  a.Invoke("LoadRewardedAd", kReloadDelay, [&a] { a.LoadRewardedAd(); });
-                  a._isCanShowAOAWhenBackToGame = true;
-                  a.EndReward(a.rewardGranted_);
-              });
-    Invoke("LoadRewardedAd", kFormatStartDelay, [this] { LoadRewardedAd(); });
+    subscriptions_.Add(
+        this, ev.OnAdHidden, [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+            a._timeCloseAds = engine::Time::unscaledTime();
+            a.Invoke(kLoadRewardedInvoke, kReloadDelay, [&a] { a.LoadRewardedAd(); });
+            a._isCanShowAOAWhenBackToGame = true;
+            a.EndReward(a.rewardGranted_);
+        });
+    Invoke(kLoadRewardedInvoke, kFormatStartDelay, [this] { LoadRewardedAd(); });
 }
 
 void AdsManager::LoadRewardedAd() {
     if (Mediation::IsInitialized()) Mediation::LoadRewardedAd(RewardedUnit());
 }
 
-void AdsManager::ScheduleRetry(int& attempt, const char* name, void (AdsManager::*load)()) {
+void AdsManager::ScheduleRetry(int& attempt, const char* invokeName, void (AdsManager::*load)()) {
     attempt += 1;
     float delay = float(1 << std::min(kMaxRetryExponent, attempt));
-    Invoke(name, delay, [this, load] { (this->*load)(); });
+    Invoke(invokeName, delay, [this, load] { (this->*load)(); });
 }
 
 // ---- banner and MREC ----
@@ -217,10 +213,10 @@ void AdsManager::CreateBanner() {
 }
 
 void AdsManager::StartMrec() {
-    Subscribe(this, Mediation::MRecEvents().OnAdLoaded, unsubscribe_,
-              [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-                  a._isMrecLoaded = true;
-              });
+    subscriptions_.Add(this, Mediation::MRecEvents().OnAdLoaded,
+                       [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
+                           a._isMrecLoaded = true;
+                       });
     Invoke("CreateMRec", kFormatStartDelay, [this] { CreateMrec(); });
 }
 
@@ -229,5 +225,7 @@ void AdsManager::CreateMrec() {
 }
 
 void AdsManager::LoadMREC() {
+    // Before the mediation SDK has started (consent not settled) there is nothing to load from.
+    if (!Mediation::IsInitialized()) return;
     CreateMrec();
 }

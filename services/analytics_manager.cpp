@@ -16,6 +16,7 @@ namespace sdk = engine::sdk;
 using Params = std::vector<sdk::Parameter>;
 
 namespace {
+constexpr const char* kLogPrefix = "Analytics: ";
 constexpr const char* kUserPropertiesLog = "SetUserproperties:";
 constexpr const char* kAdImpression = "ad_impression";
 constexpr const char* kAdRevenueSdk = "ad_revenue_sdk";
@@ -24,22 +25,36 @@ constexpr const char* kCheckPoint = "check_point";
 constexpr const char* kUsd = "USD";
 constexpr const char* kPlacement = "placement";
 constexpr const char* kError = "error";
+constexpr const char* kAdPlatform = "ad_platform";
+constexpr const char* kAdSource = "ad_source";
+constexpr const char* kAdSourceId = "ad_source_id";
+constexpr const char* kAdSourceName = "ad_source_name";
+constexpr const char* kAdUnitName = "ad_unit_name";
+constexpr const char* kAdFormat = "ad_format";
+constexpr const char* kPrecision = "precision";
+constexpr const char* kPlayMode = "play_mode";
+constexpr const char* kAppLovin = "AppLovin";
+constexpr const char* kAdmob = "Admob";
+constexpr const char* kNative = "native";
+constexpr const char* kVirtualCurrencyName = "virtualCurrencyName";
+constexpr const char* kAttributionRevenue = "attribution revenue";
+constexpr const char* kUserProperty = "user property ";
 
 template <class F>
 void Guarded(const std::string& what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Errorf("Analytics: ", what, " failed: ", e.what());
+        Log::Errorf(kLogPrefix, what, " failed: ", e.what());
     } catch (...) {
-        Log::Errorf("Analytics: ", what, " failed");
+        Log::Errorf(kLogPrefix, what, " failed");
     }
 }
 
 // Without the services object there is no sink; say so instead of sending.
 bool HasSink(const std::string& what) {
     if (AnalyticsManager::Instance()) return true;
-    Log::Infof("Analytics: no AnalyticsManager, not sent: ", what);
+    Log::Infof(kLogPrefix, "no AnalyticsManager, not sent: ", what);
     return false;
 }
 
@@ -59,15 +74,12 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::OnEnable() {
-    engine::Ref<AnalyticsManager> self(this);
-    initToken_ = FirebaseManager::OnInitDone().Add([self] {
-        if (AnalyticsManager* a = self.get()) a->SetUserPropertiesFromRecords();
-    });
+    initDone_.Add(this, FirebaseManager::OnInitDone(),
+                  [](AnalyticsManager& a) { a.SetUserPropertiesFromRecords(); });
 }
 
 void AnalyticsManager::OnDisable() {
-    FirebaseManager::OnInitDone().Remove(initToken_);
-    initToken_ = 0;
+    initDone_.Clear();
 }
 
 void AnalyticsManager::OnDestroy() {
@@ -112,38 +124,40 @@ void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::stri
 
 void AnalyticsManager::SetUserproperties(const std::string& nameP, const std::string& valP) {
     Log::Info(kUserPropertiesLog + nameP + "-" + valP);
-    if (!HasSink("user property " + nameP)) return;
-    Guarded("user property " + nameP, [&] { sdk::Analytics::SetUserProperty(nameP, valP); });
+    if (!HasSink(kUserProperty + nameP)) return;
+    Guarded(kUserProperty + nameP, [&] { sdk::Analytics::SetUserProperty(nameP, valP); });
 }
 
 void AnalyticsManager::LogLevelStartEvent(int level) {
-    Send(AnalyticsEvent::LEVEL_START, {{"level", level}});
+    Send(AnalyticsEvent::LEVEL_START, {{sdk::Analytics::kParameterLevel, level}});
 }
 void AnalyticsManager::LogLevelStartNoParamEvent() {
     Send(AnalyticsEvent::LEVEL_START, {});
 }
 void AnalyticsManager::LogLevelCompleteEvent(int level) {
-    Send(AnalyticsEvent::LEVEL_COMPLETE, {{"level", level}});
+    Send(AnalyticsEvent::LEVEL_COMPLETE, {{sdk::Analytics::kParameterLevel, level}});
 }
 void AnalyticsManager::LogLevelCompleteNoParamEvent() {
     Send(AnalyticsEvent::LEVEL_COMPLETE, {});
 }
 void AnalyticsManager::LogLevelFailEvent(int level, int failCount) {
-    Send(AnalyticsEvent::LEVEL_FAIL, {{"level", level}, {"failcount", failCount}});
+    Send(AnalyticsEvent::LEVEL_FAIL,
+         {{sdk::Analytics::kParameterLevel, level}, {"failcount", failCount}});
 }
 void AnalyticsManager::LogLevelFailNoParamEvent() {
     Send(AnalyticsEvent::LEVEL_FAIL, {});
 }
 void AnalyticsManager::LogEarnVirtualCurrencyEvent(const std::string& virtualCurrencyName,
                                                    int64_t value, const std::string& source) {
-    Send(AnalyticsEvent::EARN_VIRTUAL_CURRENCY,
-         {{"virtualCurrencyName", virtualCurrencyName}, {"value", value}, {"source", source}});
+    Send(AnalyticsEvent::EARN_VIRTUAL_CURRENCY, {{kVirtualCurrencyName, virtualCurrencyName},
+                                                 {sdk::Analytics::kParameterValue, value},
+                                                 {"source", source}});
 }
 void AnalyticsManager::LogSpendVirtualCurrencyEvent(const std::string& virtualCurrencyName,
                                                     int64_t value, const std::string& item_name) {
-    Send(
-        AnalyticsEvent::SPEND_VIRTUAL_CURRENCY,
-        {{"virtualCurrencyName", virtualCurrencyName}, {"value", value}, {"item_name", item_name}});
+    Send(AnalyticsEvent::SPEND_VIRTUAL_CURRENCY, {{kVirtualCurrencyName, virtualCurrencyName},
+                                                  {sdk::Analytics::kParameterValue, value},
+                                                  {"item_name", item_name}});
 }
 void AnalyticsManager::LogEventCheckPoint(int checkPoint) {
     Send(kCheckPoint + std::to_string(checkPoint), {});
@@ -159,22 +173,22 @@ std::string AnalyticsManager::RevenueText(double value) {
 void AnalyticsManager::LogMaxAdRevenue(const std::string& adUnitId,
                                        const sdk::Mediation::AdInfo& adInfo) {
     const double revenue = adInfo.revenue;
-    Send(kAdImpression, {{"ad_platform", "AppLovin"},
-                         {"ad_source", adInfo.networkName},
-                         {"ad_unit_name", adInfo.adUnitIdentifier},
-                         {"ad_format", adInfo.adFormat},
+    Send(kAdImpression, {{kAdPlatform, kAppLovin},
+                         {kAdSource, adInfo.networkName},
+                         {kAdUnitName, adInfo.adUnitIdentifier},
+                         {kAdFormat, adInfo.adFormat},
                          {kPlacement, adInfo.placement},
-                         {"value", revenue},
-                         {"currency", kUsd}});
-    if (!HasSink("attribution revenue")) return;
-    Guarded("attribution revenue", [&] {
-        sdk::StringMap values = {{"ad_platform", "AppLovin"},
-                                 {"ad_source", adInfo.networkName},
-                                 {"ad_unit_name", adInfo.adUnitIdentifier},
-                                 {"ad_format", adInfo.adFormat},
+                         {sdk::Analytics::kParameterValue, revenue},
+                         {sdk::Analytics::kParameterCurrency, kUsd}});
+    if (!HasSink(kAttributionRevenue)) return;
+    Guarded(kAttributionRevenue, [&] {
+        sdk::StringMap values = {{kAdPlatform, kAppLovin},
+                                 {kAdSource, adInfo.networkName},
+                                 {kAdUnitName, adInfo.adUnitIdentifier},
+                                 {kAdFormat, adInfo.adFormat},
                                  {kPlacement, adInfo.placement},
-                                 {"value", RevenueText(revenue)},
-                                 {"currency", kUsd}};
+                                 {sdk::Analytics::kParameterValue, RevenueText(revenue)},
+                                 {sdk::Analytics::kParameterCurrency, kUsd}};
         sdk::Attribution::AdRevenueData data;
         data.monetizationNetwork = adInfo.networkName;
         data.mediationNetwork = sdk::Attribution::MediationNetwork::ApplovinMax;
@@ -196,19 +210,20 @@ void AnalyticsManager::LogAdImpressionAdmob(const std::string& adFormat,
         sourceId = responseInfo->loadedAdapterResponseInfo->adSourceId;
         sourceName = responseInfo->loadedAdapterResponseInfo->adSourceName;
     }
-    Send(kAdImpression, {{"ad_platform", "Admob"},
-                         {"ad_source_id", sourceId},
-                         {"ad_source_name", sourceName},
-                         {"value", value},
-                         {"precision", precision},
-                         {"currency", currency}});
-    if (!HasSink("attribution revenue")) return;
-    Guarded("attribution revenue", [&] {
-        sdk::StringMap values = {{"ad_platform", "Admob"},       {"ad_source_id", sourceId},
-                                 {"ad_source_name", sourceName}, {"value", RevenueText(value)},
-                                 {"precision", precision},       {"currency", currency}};
+    Send(kAdImpression, {{kAdPlatform, kAdmob},
+                         {kAdSourceId, sourceId},
+                         {kAdSourceName, sourceName},
+                         {sdk::Analytics::kParameterValue, value},
+                         {kPrecision, precision},
+                         {sdk::Analytics::kParameterCurrency, currency}});
+    if (!HasSink(kAttributionRevenue)) return;
+    Guarded(kAttributionRevenue, [&] {
+        sdk::StringMap values = {
+            {kAdPlatform, kAdmob},       {kAdSourceId, sourceId},
+            {kAdSourceName, sourceName}, {sdk::Analytics::kParameterValue, RevenueText(value)},
+            {kPrecision, precision},     {sdk::Analytics::kParameterCurrency, currency}};
         sdk::Attribution::AdRevenueData data;
-        data.monetizationNetwork = "Admob";
+        data.monetizationNetwork = kAdmob;
         data.mediationNetwork = sdk::Attribution::MediationNetwork::GoogleAdMob;
         // The paid value's own currency; "USD" only when the network gives none.
         data.currencyIso4217Code = currency.empty() ? kUsd : currency;
@@ -221,22 +236,22 @@ void AnalyticsManager::LogAdRevenue(const std::string& adFormat, double value,
                                     const std::string& network) {
     Send(kAdRevenueSdk, {{sdk::Analytics::kParameterValue, value},
                          {sdk::Analytics::kParameterCurrency, kUsd},
-                         {"ad_format", adFormat},
-                         {"level", ""},
-                         {"play_mode", ""},
+                         {kAdFormat, adFormat},
+                         {sdk::Analytics::kParameterLevel, ""},
+                         {kPlayMode, ""},
                          {"ad_network", network}});
 }
 
 void AnalyticsManager::LogAdImpressionNativeAdmob(const sdk::AdValue& adValue) {
     const double value = double(adValue.valueMicros) / 1000000.0;
-    Send(kAdImpressionAdmob, {{"ad_platform", "Admob"},
-                              {"value", value},
-                              {"precision", sdk::AdValue::PrecisionName(adValue.precision)},
-                              {"currency", adValue.currencyCode},
-                              {"ad_format", "native"},
+    Send(kAdImpressionAdmob, {{kAdPlatform, kAdmob},
+                              {sdk::Analytics::kParameterValue, value},
+                              {kPrecision, sdk::AdValue::PrecisionName(adValue.precision)},
+                              {sdk::Analytics::kParameterCurrency, adValue.currencyCode},
+                              {kAdFormat, kNative},
                               {sdk::Analytics::kParameterLevel, ""},
-                              {"play_mode", ""}});
-    LogAdRevenue("native", value, "");
+                              {kPlayMode, ""}});
+    LogAdRevenue(kNative, value, "");
 }
 
 void AnalyticsManager::SetUserPropertiesFromRecords() {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/sdk/ad_network_types.h"
 #include "engine/sdk/mediation.h"
+#include "foundation/subscriptions.h"
 #include "services/analytics_event.h"
 
 class AnalyticsManager : public engine::Component {
@@ -71,6 +72,6 @@ class AnalyticsManager : public engine::Component {
     void OnDestroy() override;
 
   private:
-    int initToken_ = 0;
+    foundation::Subscriptions initDone_;
     static inline engine::Ref<AnalyticsManager> instance_;
 };

@@ -83,15 +83,11 @@ void RemoteConfigControl::Awake() {
 }
 
 void RemoteConfigControl::OnEnable() {
-    engine::Ref<RemoteConfigControl> self(this);
-    initToken_ = FirebaseManager::OnInitDone().Add([self] {
-        if (RemoteConfigControl* c = self.get()) c->Init();
-    });
+    initDone_.Add(this, FirebaseManager::OnInitDone(), [](RemoteConfigControl& c) { c.Init(); });
 }
 
 void RemoteConfigControl::OnDisable() {
-    FirebaseManager::OnInitDone().Remove(initToken_);
-    initToken_ = 0;
+    initDone_.Clear();
 }
 
 void RemoteConfigControl::OnDestroy() {
@@ -100,8 +96,8 @@ void RemoteConfigControl::OnDestroy() {
 
 void RemoteConfigControl::Init() {
     std::vector<std::pair<std::string, sdk::RemoteConfig::DefaultValue>> defaults;
-    for (const std::string& name : _order)
-        defaults.emplace_back(name, DefaultFor(_remoteVariables.at(name)));
+    for (const std::string& key : _order)
+        defaults.emplace_back(key, DefaultFor(_remoteVariables.at(key)));
     Log::Info(kReady);
     sdk::RemoteConfig::SetDefaults(defaults);
     Fetch();
@@ -155,9 +151,9 @@ void RemoteConfigControl::FetchComplete(sdk::TaskStatus task) {
 
 void RemoteConfigControl::RefreshRecords() {
     // One value that does not read as its type is skipped; the others still refresh.
-    for (const std::string& name : _order) {
-        RemoteVariableInfo& r = _remoteVariables.at(name);
-        if (!r.SetValue(sdk::RemoteConfig::GetValue(name))) continue;
+    for (const std::string& key : _order) {
+        RemoteVariableInfo& r = _remoteVariables.at(key);
+        if (!r.SetValue(sdk::RemoteConfig::GetValue(key))) continue;
         r.SaveData();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/sdk/event.h"
 #include "engine/sdk/remote_config.h"
+#include "foundation/subscriptions.h"
 #include "services/remote_value.h"
 #include "services/remote_variable_info.h"
 #include "services/remote_varible.h"
@@ -45,6 +46,6 @@ class RemoteConfigControl : public engine::Component {
     // The records, by key name (copies of the asset's records, owned here).
     std::map<std::string, RemoteVariableInfo> _remoteVariables;
     std::vector<std::string> _order;
-    int initToken_ = 0;
+    foundation::Subscriptions initDone_;
     static inline engine::Ref<RemoteConfigControl> instance_;
 };

@@ -22,11 +22,6 @@ const char* TypeText(EnumVariable t) {
     return "";
 }
 
-// Times that gate ads: zero would mean an ad on every request.
-bool MustBePositive(K k) {
-    return k == K::inter_ad_capping_time || k == K::open_ad_capping_time ||
-           k == K::time_pause_to_show_AOA || k == K::banner_native_time_capping;
-}
 }  // namespace
 
 RemoteVariableInfo::RemoteVariableInfo(EnumRemoteVarible type, bool def)
@@ -55,8 +50,8 @@ RemoteVariableInfo::RemoteVariableInfo(EnumRemoteVarible type, std::string def)
       ValueString(std::move(def)) {}
 
 int64_t RemoteVariableInfo::Checked(int64_t v, const char* from) const {
-    int64_t minimum = MustBePositive(Type) ? 1 : 0;
-    if (v >= minimum) return v;
+    // Zero is an operator's "no capping"; only a negative count or time cannot be meant.
+    if (v >= 0) return v;
     engine::Log::Warningf("RemoteConfig: ", Name, " = ", v, " from ", from,
                           " is out of range; using ", DefaultValueLong);
     return DefaultValueLong;

@@ -1,9 +1,15 @@
 #include "services/services_object.h"
 
+#include "services/admob_aoa_manager.h"
+#include "services/admob_banner_loader.h"
+#include "services/admob_manager.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/apps_flyer_manager.h"
+#include "services/facebook_manager.h"
 #include "services/firebase_manager.h"
+#include "services/google_mobile_ads_consent_controller.h"
+#include "services/google_mobile_ads_controller.h"
 #include "services/native_full_controller.h"
 #include "services/remote_config_control.h"
 
@@ -32,6 +38,18 @@ void BuildServicesObject(engine::GameObject& root) {
     engine::GameObject* fake = Child(root, "PanelIntersFake", false);
     ads->_panelIntersFake = fake;
     ads->_btnCloseMrecFake = Child(*fake, "BtnCloseMrecFake", false);
+
+    auto* admob = root.AddComponent<AdmobManager>();
+    auto* collapsible = Child(root, "BannerCollapsible", true)->AddComponent<AdmobBannerLoader>();
+    collapsible->_isCollapsible = true;
+    admob->_bannerCollapsible = collapsible;
+    admob->_bannerNormal = Child(root, "BannerNormal", true)->AddComponent<AdmobBannerLoader>();
+    root.AddComponent<AdmobAOAManager>();
+    root.AddComponent<FacebookManager>();
+
+    // Last: its first frame holds game time and starts the ad services once consent allows.
+    auto* consent = root.AddComponent<GoogleMobileAdsConsentController>();
+    root.AddComponent<GoogleMobileAdsController>()->_consentController = consent;
 }
 
 }  // namespace services

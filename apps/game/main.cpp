@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     engine::Engine eng(engine::EngineOptions{.headless = options.headless});
     eng.Service<engine::PlatformServices>();
     RegisterGameContent();
-    engine::SceneManager::LoadScene(0);
+    StartGame();
     return engine::App::Run(eng, options);
 }

@@ -107,6 +107,15 @@ int App::Run(Engine& eng, const AppOptions& o) {
         float dt = windowed ? float(double(start - last) / double(freq)) : 1.0f / 60.0f;
         if (frame == 0 || dt <= 0) dt = 1.0f / 60.0f;
         last = start;
+        // In the background nothing of the game runs (no game or real time passes for it), as
+        // on a phone; the first frame back counts only its own time.
+        if (windowed && window.background()) {
+            window.Present(rs.screenSurface());
+            ++frame;
+            if (o.frames > 0 && frame >= o.frames) break;
+            WaitUntil(start + freq / 20);
+            continue;
+        }
         eng.Step(dt);
         if (windowed) window.Present(rs.screenSurface());
         ++frame;

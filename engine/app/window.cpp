@@ -81,7 +81,8 @@ bool Window::Open(int width, int height, const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch screens also send synthetic mouse events; the mouse path handles both.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    focused_ = true;
+    background_ = false;
+    hadFocus_ = false;
     return true;
 }
 
@@ -123,10 +124,12 @@ Vec2 Window::ToScreen(int x, int y) const {
     return {lx, ly};
 }
 
-void Window::SetFocus(Engine& eng, bool focused) {
-    if (focused == focused_) return;
-    focused_ = focused;
-    if (!focused) {
+void Window::SetBackground(Engine& eng, bool background) {
+    if (background == background_) return;
+    background_ = background;
+    Log::Info(background ? "window: in the background, the game is paused"
+                         : "window: back in front, the game goes on");
+    if (background) {
         eng.SendApplicationFocus(false);
         AppLifecycle::SetPaused(true);
     } else {
@@ -145,16 +148,21 @@ bool Window::PollEvents(Engine& eng) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(eng, false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !minimized_)
-                    SetFocus(eng, true);
+                // A window that never had focus (an X server without a window manager) is not
+                // in the background: the game runs.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && hadFocus_)
+                    SetBackground(eng, true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    hadFocus_ = true;
+                    if (!minimized_) SetBackground(eng, false);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     minimized_ = true;
-                    SetFocus(eng, false);
+                    SetBackground(eng, true);
                 }
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     minimized_ = false;
-                    SetFocus(eng, true);
+                    SetBackground(eng, false);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:

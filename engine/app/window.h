@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window (SDL2): shows the frame letterboxed at any window size, and turns the mouse
-// into finger 0 / button 0, keys into key codes (Escape is the back key), and focus changes and
-// closing into application events.
+// into finger 0 / button 0, keys into key codes (Escape is the back key), and focus changes,
+// minimising and closing into application events.
 #include <string>
 
 #include "engine/core/math.h"
@@ -39,15 +39,18 @@ class Window {
     void Present(const Surface& frame);
     // What was last shown, read back from the window (for tests).
     Surface ReadBack() const;
-    bool focused() const { return focused_; }
+    // Lost its focus (after having had it) or minimised: the game is in the background, as a
+    // phone app is, until the window has its focus back or is restored.
+    bool background() const { return background_; }
 
   private:
-    void SetFocus(Engine& eng, bool focused);
+    void SetBackground(Engine& eng, bool background);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    bool focused_ = true;
+    bool background_ = false;
+    bool hadFocus_ = false;
     bool minimized_ = false;
     bool mouseDown_ = false;
 };

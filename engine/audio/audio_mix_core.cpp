@@ -182,8 +182,8 @@ void AudioMixCore::Record(int64_t frames) {
     }
 }
 
-void AudioMixCore::Capture(const std::string& device, const float* samples, int64_t count) {
-    auto it = recordings.find(device);
+void AudioMixCore::Capture(const std::string& deviceName, const float* samples, int64_t count) {
+    auto it = recordings.find(deviceName);
     if (it == recordings.end() || !it->second.recording) return;
     MicRecording& r = it->second;
     const int64_t len = r.clip->samples();

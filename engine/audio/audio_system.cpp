@@ -108,6 +108,11 @@ void AudioSystem::CloseDevices() {
     }
 }
 
+void AudioSystem::ApplicationPause(bool paused) {
+    outputPaused_ = paused;
+    if (outputDevice_) SDL_PauseAudioDevice(outputDevice_, paused ? 1 : 0);
+}
+
 void AudioSystem::BeginFrame() {
     std::lock_guard lock(core_->mu);
     core_->AnchorFrame();

@@ -27,6 +27,9 @@ class AudioSystem : public EngineService {
     void BeginFrame() override;
     void EndFrame(float realDt) override;
     void Shutdown() override;
+    // In the background the output device stands still, so no sound plays on.
+    void ApplicationPause(bool paused) override;
+    bool outputPaused() const { return outputPaused_; }
 
     bool deviceOpen() const { return outputDevice_ != 0; }
     int64_t dspFrames() const;
@@ -60,6 +63,7 @@ class AudioSystem : public EngineService {
     std::shared_ptr<AudioMixCore> core_;
     bool sdlAudio_ = false;  // the SDL audio subsystem was initialised by us
     uint32_t outputDevice_ = 0;
+    bool outputPaused_ = false;
     double realTime_ = 0.0;   // virtual clock: real seconds seen in EndFrame
     int64_t hookFrames_ = 0;  // frames moved by the test hooks
     std::map<std::string, std::pair<uint32_t, std::unique_ptr<CaptureSink>>> captures_;

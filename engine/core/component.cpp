@@ -37,21 +37,21 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    Engine::Get().scheduler().Invoke(this, name, delay, 0.0f, std::move(fn));
+void Component::Invoke(const std::string& callName, float delay, std::function<void()> fn) {
+    Engine::Get().scheduler().Invoke(this, callName, delay, 0.0f, std::move(fn));
 }
-void Component::InvokeRepeating(const std::string& name, float delay, float period,
+void Component::InvokeRepeating(const std::string& callName, float delay, float period,
                                 std::function<void()> fn) {
-    Engine::Get().scheduler().Invoke(this, name, delay, period, std::move(fn));
+    Engine::Get().scheduler().Invoke(this, callName, delay, period, std::move(fn));
 }
 void Component::CancelInvoke() {
     Engine::Get().scheduler().CancelInvoke(this);
 }
-void Component::CancelInvoke(const std::string& name) {
-    Engine::Get().scheduler().CancelInvoke(this, name);
+void Component::CancelInvoke(const std::string& callName) {
+    Engine::Get().scheduler().CancelInvoke(this, callName);
 }
-bool Component::IsInvoking(const std::string& name) const {
-    return Engine::Get().scheduler().IsInvoking(this, name);
+bool Component::IsInvoking(const std::string& callName) const {
+    return Engine::Get().scheduler().IsInvoking(this, callName);
 }
 bool Component::IsInvoking() const {
     return Engine::Get().scheduler().IsInvoking(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -264,6 +265,11 @@ void Engine::DestroyNow(Object* o) {
 
 void Engine::DestroyComponent(Component* c) {
     GameObject* g = c->gameObject_;
+    // Its object's destruction is walking this component list; it goes with the object.
+    if (!ENGINE_CHECK(!g || !g->destroying_,
+                      Log::Concat("a component of ", g->name,
+                                  " was destroyed while its object is being destroyed")))
+        return;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -275,7 +281,9 @@ void Engine::DestroyComponent(Component* c) {
 }
 
 void Engine::DestroyHierarchy(GameObject* root) {
-    if (root->destroying_) return;
+    if (!ENGINE_CHECK(!root->destroying_,
+                      Log::Concat(root->name, " was destroyed again while being destroyed")))
+        return;
     // Disable handlers first (the whole subtree), then destroy handlers, children before parents.
     std::vector<ObjectId> order;
     root->Walk(true, [&](GameObject* g) {
@@ -384,6 +392,13 @@ void Engine::ForEachLive(F&& fn) {
 }
 
 void Engine::Step(float realDt) {
+    // A handler that steps the engine would run this frame's phases inside themselves.
+    if (!ENGINE_CHECK(!inFrame_, "Step was called from inside a frame")) return;
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
     if (realDt < 0 || !std::isfinite(realDt)) realDt = 0;
     Clocks& k = clocks_;
     k.realtime += realDt;

@@ -241,6 +241,7 @@ class Engine {
     bool paused_ = false;
     bool shuttingDown_ = false;
     Clocks clocks_;
+    bool inFrame_ = false;  // inside Step
 };
 
 template <class T>

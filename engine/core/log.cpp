@@ -10,6 +10,7 @@ bool g_enabled = true;
 bool g_echo = true;
 bool g_capture = false;
 std::vector<LogLine> g_lines;
+Log::Observer g_observer = nullptr;
 const char* Prefix(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
@@ -24,10 +25,20 @@ const char* Prefix(LogLevel l) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    Observer observer;
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_enabled) return;
+        if (g_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+        if (g_capture) g_lines.push_back({level, std::string(text)});
+        observer = g_observer;
+    }
+    // Outside the lock, so an observer may itself log.
+    if (observer) observer(LogLine{level, std::string(text)});
+}
+void Log::SetObserver(Observer fn) {
     std::lock_guard lock(g_mutex);
-    if (!g_enabled) return;
-    if (g_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
-    if (g_capture) g_lines.push_back({level, std::string(text)});
+    g_observer = fn;
 }
 void Log::SetEnabled(bool on) {
     std::lock_guard lock(g_mutex);

@@ -51,6 +51,10 @@ class Log {
     // Echo to stderr (on by default; tests may silence it).
     static void SetEcho(bool on);
 
+    // One observer sees every written line as it is written (the test harness watches errors).
+    using Observer = void (*)(const LogLine& line);
+    static void SetObserver(Observer fn);
+
     template <class... A>
     static std::string Concat(const A&... a) {
         std::ostringstream s;

@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/check.h"
+
 namespace engine {
 
 // Identity of a live object: a slot index and the slot's generation when it was created.
@@ -51,8 +53,9 @@ class Ref {
     Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const { return static_cast<T*>(Object::Resolve(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle needs a live object; test it with `if (ref)` first.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_ || (!get() && !o.get()); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -61,6 +64,11 @@ class Ref {
     void reset() { id_ = {}; }
 
   private:
+    T* Live() const {
+        T* p = get();
+        ENGINE_CHECK(p, "a handle to a destroyed or missing object was used");
+        return p;
+    }
     ObjectId id_;
 };
 

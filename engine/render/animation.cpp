@@ -11,30 +11,30 @@ void Animation::SetClip(AnimationClipPtr c) {
     if (c && !GetClip(c->name)) AddClip(c, c->name);
 }
 
-void Animation::AddClip(AnimationClipPtr c, const std::string& name) {
+void Animation::AddClip(AnimationClipPtr c, const std::string& clipName) {
     if (!c) return;
     for (auto& s : states_)
-        if (s.name == name) {
+        if (s.name == clipName) {
             s.clip = c;
             return;
         }
-    states_.push_back({name, c, 0, 1, false});
+    states_.push_back({clipName, c, 0, 1, false});
     if (!default_) default_ = c;
 }
 
-void Animation::RemoveClip(const std::string& name) {
-    std::erase_if(states_, [&](const AnimationClipState& s) { return s.name == name; });
+void Animation::RemoveClip(const std::string& clipName) {
+    std::erase_if(states_, [&](const AnimationClipState& s) { return s.name == clipName; });
 }
 
-AnimationClipPtr Animation::GetClip(const std::string& name) const {
+AnimationClipPtr Animation::GetClip(const std::string& clipName) const {
     for (auto& s : states_)
-        if (s.name == name) return s.clip;
+        if (s.name == clipName) return s.clip;
     return nullptr;
 }
 
-AnimationClipState* Animation::operator[](const std::string& name) {
+AnimationClipState* Animation::operator[](const std::string& clipName) {
     for (auto& s : states_)
-        if (s.name == name) return &s;
+        if (s.name == clipName) return &s;
     return nullptr;
 }
 
@@ -48,10 +48,10 @@ bool Animation::Play() {
     return false;
 }
 
-bool Animation::Play(const std::string& name) {
-    AnimationClipState* st = (*this)[name];
+bool Animation::Play(const std::string& clipName) {
+    AnimationClipState* st = (*this)[clipName];
     if (!st) {
-        Log::Warningf("The animation state ", name,
+        Log::Warningf("The animation state ", clipName,
                       " could not be played because it couldn't be found!");
         return false;
     }
@@ -74,15 +74,15 @@ void Animation::Stop() {
     }
 }
 
-void Animation::Stop(const std::string& name) {
-    if (auto* s = (*this)[name]) {
+void Animation::Stop(const std::string& clipName) {
+    if (auto* s = (*this)[clipName]) {
         s->enabled = false;
         s->time = 0;
     }
 }
 
-void Animation::Rewind(const std::string& name) {
-    if (auto* s = (*this)[name]) s->time = 0;
+void Animation::Rewind(const std::string& clipName) {
+    if (auto* s = (*this)[clipName]) s->time = 0;
 }
 
 bool Animation::isPlaying() const {
@@ -91,9 +91,9 @@ bool Animation::isPlaying() const {
     return false;
 }
 
-bool Animation::IsPlaying(const std::string& name) const {
+bool Animation::IsPlaying(const std::string& clipName) const {
     for (auto& s : states_)
-        if (s.name == name) return s.enabled;
+        if (s.name == clipName) return s.enabled;
     return false;
 }
 

@@ -36,7 +36,7 @@ class Animation : public Component {
     // False (and a log line) when there is no such clip.
     bool Play();
     bool Play(const std::string& name);
-    void CrossFade(const std::string& name, float fadeLength = 0.3f) { Play(name); }
+    void CrossFade(const std::string& clipName, float fadeLength = 0.3f) { Play(clipName); }
     void Stop();
     void Stop(const std::string& name);
     void Rewind(const std::string& name);

@@ -9,8 +9,8 @@ namespace engine {
 std::string Renderer::sortingLayerName() const {
     return SortingLayer::IDToName(sortingLayerID_);
 }
-void Renderer::SetSortingLayerName(const std::string& name) {
-    sortingLayerID_ = SortingLayer::NameToID(name);
+void Renderer::SetSortingLayerName(const std::string& layerName) {
+    sortingLayerID_ = SortingLayer::NameToID(layerName);
 }
 
 Material* Renderer::material() {

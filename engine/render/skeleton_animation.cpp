@@ -147,12 +147,12 @@ std::string SkeletonAnimation::AnimationName() const {
     return e ? e->animationName() : std::string();
 }
 
-void SkeletonAnimation::SetAnimationName(const std::string& name) {
-    if (name.empty()) {
+void SkeletonAnimation::SetAnimationName(const std::string& animationName) {
+    if (animationName.empty()) {
         state_.ClearTrack(0);
         return;
     }
-    state_.SetAnimation(0, name, loop);
+    state_.SetAnimation(0, animationName, loop);
 }
 
 void SkeletonAnimation::Advance(float dt) {

@@ -89,8 +89,8 @@ class SkeletonAnimation : public Renderer {
   public:
     SkeletonAnimation();
     SkeletonData& skeletonData() { return data_; }
-    void AddAnimation(const std::string& name, float duration) {
-        data_.animations[name] = duration;
+    void AddAnimation(const std::string& animationName, float duration) {
+        data_.animations[animationName] = duration;
     }
     SkeletonAnimationState& AnimationState() { return state_; }
     Skeleton& skeleton() { return skeleton_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/sdk/sdk.h"
 #include "engine/sdk/sdk_clock.h"
 #include "engine/sdk/settings.h"
+#include "engine/time/clock.h"
 
 namespace engine::sdk {
 namespace {
@@ -28,7 +30,8 @@ struct State {
     std::optional<int> unavailableChecks;
     std::optional<DependencyStatus> unavailableStatus;
     std::optional<double> checkLatency;
-    uint64_t seq = 0;
+    uint64_t seq = 0;     // per session
+    std::string session;  // new at each launch (each reset), made on the first line
     std::filesystem::path openPath;
     std::ofstream out;
 };
@@ -74,9 +77,22 @@ void Write(nlohmann::ordered_json line) {
     }
 }
 
+// Random, so that runs on several machines or after a clock change still differ.
+std::string NewSessionId() {
+    std::random_device rd;
+    std::mt19937_64 gen((uint64_t(rd()) << 32) ^ rd() ^ uint64_t(Clock::UtcNow().unixMs));
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(gen()));
+    return buf;
+}
+
 nlohmann::ordered_json Line(const char* type, const std::string& name) {
+    auto& s = S();
+    if (s.session.empty()) s.session = NewSessionId();
     nlohmann::ordered_json j;
-    j["seq"] = ++S().seq;
+    j["time"] = Clock::UtcNow().ToIso();
+    j["session"] = s.session;
+    j["seq"] = ++s.seq;
     j["real"] = SdkClock::Now();
     j["game"] = Sdk::GameTime();
     j["type"] = type;

@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in for the analytics service: a dependency check (which can report the service
 // unavailable a number of times first), events with ordered typed parameters, and user
-// properties. Each is written as one JSON line (sequence, real and game time, name,
-// parameters) to "analytics.jsonl" in the data folder. Names the real service would reject are
+// properties. Each is written as one JSON line (wall-clock UTC time, the launch's session id,
+// sequence within the session, real and game time, name, parameters) to "analytics.jsonl" in
+// the data folder, which keeps the lines of every launch. Names the real service would reject are
 // flagged on their line and in the log, never dropped.
 #include <concepts>
 #include <cstdint>

@@ -42,6 +42,7 @@ ConsentScenario Scenario() {
     if (s == "already_known") return ConsentScenario::AlreadyKnown;
     if (s == "not_required") return ConsentScenario::NotRequired;
     if (s == "error") return ConsentScenario::Error;
+    if (s == "no_answer") return ConsentScenario::NoAnswer;
     Log::Warningf("consent: unknown scenario \"", s, "\" in the settings; using \"required\"");
     return ConsentScenario::Required;
 }
@@ -142,6 +143,10 @@ void Consent::Update(const ConsentRequestParameters& params, ConsentCallback onC
     SdkClock::After(Latency(), [geo, onComplete] {
         auto& s = S();
         ConsentScenario scenario = Scenario();
+        if (scenario == ConsentScenario::NoAnswer) {
+            Log::Warning("consent: the consent information update never answers (scripted)");
+            return;
+        }
         if (scenario == ConsentScenario::Error) {
             Log::Warning("consent: the consent information update failed (scripted)");
             FormError err{kUpdateFailed, "The consent information update failed."};

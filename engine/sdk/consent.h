@@ -57,7 +57,8 @@ enum class ConsentScenario {
     Required,      // a new player in a region that needs consent: the form shows
     AlreadyKnown,  // consent was given in an earlier run: ads may be requested at once
     NotRequired,   // a region without consent rules
-    Error          // the update fails
+    Error,         // the update fails
+    NoAnswer       // the update never completes
 };
 
 class ConsentScript {

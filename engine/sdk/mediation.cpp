@@ -174,9 +174,9 @@ void StartLoad(Format f, const std::string& unit) {
     unsigned token = ++u.loadToken;
     bool fill = Fill(f, unit);
     SdkClock::After(Latency(f, unit), [f, unit, token, fill] {
-        Unit* u = Find(f, unit);
-        if (!u || u->loadToken != token) return;
-        u->state = fill ? LoadState::Ready : LoadState::Empty;
+        Unit* live = Find(f, unit);
+        if (!live || live->loadToken != token) return;
+        live->state = fill ? LoadState::Ready : LoadState::Empty;
         if (!fill) {
             if (IsView(f))
                 ViewOf(f).OnAdLoadFailed.Invoke(unit, Error(ErrorCode::NoFill));
@@ -185,9 +185,9 @@ void StartLoad(Format f, const std::string& unit) {
             return;
         }
         if (IsView(f)) {
-            u->revenuePaid = false;
+            live->revenuePaid = false;
             ViewOf(f).OnAdLoaded.Invoke(unit, Info(f, unit));
-            if (u->shown) PayViewRevenue(f, unit);
+            if (live->shown) PayViewRevenue(f, unit);
         } else {
             FullscreenOf(f).OnAdLoaded.Invoke(unit, Info(f, unit));
         }

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/device/network.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
@@ -30,12 +31,35 @@ void WarnType(std::string_view path, const char* want) {
     if (!W().warned.emplace(path).second) return;
     Log::Warningf("sdk settings: ", path, " should be ", want, "; using the built-in fallback");
 }
+
+// "network.reachability" steers the device's answer: "system" (the default), "offline",
+// "wifi" or "carrier". Without the key, an answer a test has set stays.
+void ApplyReachability(const nlohmann::json& root) {
+    auto net = root.find("network");
+    if (net == root.end() || !net->is_object()) return;
+    auto it = net->find("reachability");
+    if (it == net->end()) return;
+    const std::string v = it->is_string() ? it->get<std::string>() : "";
+    if (v == "system")
+        Network::UseSystem();
+    else if (v == "offline")
+        Network::SetReachability(NetworkReachability::NotReachable);
+    else if (v == "wifi")
+        Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    else if (v == "carrier")
+        Network::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    else
+        Log::Warningf(
+            "sdk settings: network.reachability should be \"system\", \"offline\", "
+            "\"wifi\" or \"carrier\"; keeping the device's own answer");
+}
 }  // namespace
 
 const nlohmann::json& Settings::Root() {
     if (!W().root) {
         W().root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
                                    "sdk settings");
+        ApplyReachability(*W().root);
     }
     return *W().root;
 }

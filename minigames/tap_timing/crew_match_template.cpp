@@ -1,10 +1,10 @@
 // The teeth: a tooth sweeps over a worried face whose upper teeth have a gap.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/crew_match.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.7f;
@@ -72,7 +72,8 @@ PrefabRef CrewMatchTemplate() {
 
         Transform* left = Node("BoundaryLeft", r, {-2.0f, kSweepY, 0});
         Transform* right = Node("BoundaryRight", r, {2.0f, kSweepY, 0});
-        Transform* fail = Node("TargetFail", r, {0, -6.0f, 0});
+        // A missed tooth drops past the chin and lands under the face, above the banner.
+        Transform* fail = Node("TargetFail", r, {0, -3.95f, 0});
         Transform* posLeft = Node("PosLvlLeft", r, {0.3f, kFaceY, 0});
         Transform* posRight = Node("PosLvRight", r, {-0.3f, kFaceY, 0});
 
@@ -85,14 +86,14 @@ PrefabRef CrewMatchTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.2f,
+                    .distanceMatch = 0.29f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.7f,
                     .speedDrop = 0.35f,
-                    .hint = hint->gameObject()});
-        game->targetObje = face;
-        game->PosLvlLeft = posLeft;
-        game->PosLvRight = posRight;
+                    .hint = hint->gameObject(),
+                    .targetObject = face,
+                    .targetLeft = posLeft,
+                    .targetRight = posRight});
         game->target = target;
         game->targetFail = fail;
         game->teath = mouth;

@@ -3,12 +3,12 @@
 
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/animator.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/cut_meat62.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.45f;  // the cleaver's edge
@@ -192,7 +192,7 @@ PrefabRef CutMeat62Template() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.16f,
+                    .distanceMatch = 0.22f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.3f,

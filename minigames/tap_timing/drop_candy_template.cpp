@@ -1,11 +1,11 @@
 // The drink that fizzes: a hand holds a mint over a bottle of cola.
 #include "engine/physics2d/physics2d.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/drop_candy.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.5f;  // the hand above the mint stays under the title
@@ -17,15 +17,21 @@ constexpr float kNeckH = 0.6f;
 PrefabRef DropCandyTemplate() {
     return MakePrefab("DropCandy", [](GameObject& root) {
         LevelController* lc =
-            SetUpLevel(root, TypeMiniGame::Lv5, {TypeDifficulty::Level1, TypePos::Right, 1.5f},
+            SetUpLevel(root, TypeMiniGame::Lv5, {TypeDifficulty::Level1, TypePos::Middle, 1.5f},
                        Color::Hex("#E9F5DB"), "Drop the mint in the cola!");
         Transform* r = root.transform();
         auto* table = Draw("Table", r, {0, kTableTop - 1.2f, 0},
                            Paint{.size = {6.2f, 2.4f}, .fill = Color::Hex("#9C6644")}, kScenery);
         table->gameObject()->AddComponent<BoxCollider2D>()->SetSize({6.2f, 2.4f});
+        // Unseen walls at the screen's sides: a missed mint bouncing off the bottle stays in view.
+        for (float side : {-1.0f, 1.0f}) {
+            Transform* wall = Node("Wall", r, {side * (kHalfWidth + 0.15f), 0, 0});
+            wall->gameObject()->AddComponent<BoxCollider2D>()->SetSize({0.5f, 2 * kHalfHeight});
+        }
 
-        // The bottle is the target object: the step puts it at its start side's boundary.
-        Transform* bottle = Node("Bottle", r, {0, kTableTop + kBottleH / 2, 0});
+        // The bottle is the target object; a middle step leaves it here, short of where the hand
+        // turns round, with room for its fizz on both sides.
+        Transform* bottle = Node("Bottle", r, {-1.2f, kTableTop + kBottleH / 2, 0});
         const Color cola = Color::Hex("#3A1F14");
         Draw("Body", bottle, {0, 0, 0},
              Paint{.kind = ShapeKind::RoundedRectangle,
@@ -72,7 +78,7 @@ PrefabRef DropCandyTemplate() {
                           kProps + 4);
         foam->SetColor(Color::White().WithAlpha(0));
         foam->transform()->SetLocalScale({1, 0.05f, 1});
-        auto* burst = Draw("AirBubble1", bottle, {0, mouth + 2.0f, 0},
+        auto* burst = Draw("AirBubble1", bottle, {0, mouth + 1.7f, 0},
                            Paint{.kind = ShapeKind::Ellipse,
                                  .size = {1.9f, 1.1f},
                                  .fill = Color::Hex("#FFF8E7"),
@@ -119,12 +125,12 @@ PrefabRef DropCandyTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.15f,
+                    .distanceMatch = 0.27f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.5f,
                     .speedDrop = 0.3f,
-                    .hint = hint->gameObject()});
-        game->targetObje = bottle;
+                    .hint = hint->gameObject(),
+                    .targetObject = bottle});
         game->target = target;
         game->targetFail = fail;
         game->handOut = hand->transform();

@@ -1,10 +1,10 @@
 // The hand: an open hand sweeps over a kitchen table where a fly has landed.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/hand_catch.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.45f;  // the fingertips stay under the title
@@ -59,7 +59,7 @@ void Fist(Transform* parent) {
 PrefabRef HandCatchTemplate() {
     return MakePrefab("HandCatch", [](GameObject& root) {
         LevelController* lc =
-            SetUpLevel(root, TypeMiniGame::Lv4, {TypeDifficulty::Level1, TypePos::Left, 1.1f},
+            SetUpLevel(root, TypeMiniGame::Lv4, {TypeDifficulty::Level1, TypePos::Middle, 1.1f},
                        Color::Hex("#FFF1E6"), "Catch the fly!");
         Transform* r = root.transform();
         // Kitchen: tiles on the wall and a wooden table.
@@ -75,8 +75,9 @@ PrefabRef HandCatchTemplate() {
         Draw("TableEdge", r, {0, kTableTop - 0.06f, 0},
              Paint{.size = {6.2f, 0.14f}, .fill = Color::Hex("#8C5E3C")}, kScenery + 1);
 
-        // The fly is the target object: the step puts it at its start side's boundary.
-        Transform* fly = Node("Fly", r, {0.8f, kTableTop + 0.18f, 0});
+        // The fly is the target object; a middle step leaves it here, short of where the hand
+        // turns round (a fly at the turn could hardly be missed).
+        Transform* fly = Node("Fly", r, {1.5f, kTableTop + 0.18f, 0});
         for (float x : {-0.14f, 0.14f})
             Draw("Wing", fly, {x, 0.16f, 0},
                  Paint{.kind = ShapeKind::Ellipse,
@@ -116,12 +117,12 @@ PrefabRef HandCatchTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.15f,
+                    .distanceMatch = 0.3f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.1f,
                     .speedDrop = 0.15f,
-                    .hint = hint->gameObject()});
-        game->targetObje = fly;
+                    .hint = hint->gameObject(),
+                    .targetObject = fly});
         game->hand = open->gameObject();
         game->handCatch = closed->gameObject();
         game->posMoveTarget = slap;

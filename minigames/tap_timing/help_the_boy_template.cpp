@@ -5,12 +5,12 @@
 #include "engine/render/animator.h"
 #include "engine/render/skeleton_animation.h"
 #include "engine/render/sprite_mask.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/help_the_boy.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kGround = -1.6f;
@@ -22,7 +22,8 @@ constexpr float kPlankTop = 2.15f;
 constexpr float kPlankBottom = -2.2f;
 // Cut here and the piece, landing on the pit floor, ends level with the ground.
 constexpr float kCutY = kGround + (kPlankBottom - kPitFloor);
-constexpr float kAxeX = -1.5f;
+// Far enough from the boy that the axe never passes over what he says.
+constexpr float kAxeX = -1.2f;
 constexpr int kStandOrder = 10;
 constexpr int kDropOrder = 11;
 
@@ -141,7 +142,7 @@ PrefabRef HelpTheBoyTemplate() {
         // The boy, the toilet, and the boy at ease on it.
         Transform* boy = Node("TheBoy", r, {-2.25f, kGround, 0});
         Boy(boy);
-        Text("Bubble", boy, {0.25f, 1.45f, 0}, "Hurry!", {1.2f, 0.4f}, Color::Hex("#2B2D42"), kHint,
+        Text("Bubble", boy, {0.1f, 1.45f, 0}, "Hurry!", {0.9f, 0.4f}, Color::Hex("#2B2D42"), kHint,
              0.26f);
         Transform* toilet = Node("Toilet", r, {2.05f, kGround, 0});
         Draw("Tank", toilet, {0.22f, 0.75f, 0},
@@ -193,7 +194,7 @@ PrefabRef HelpTheBoyTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.18f,
+                    .distanceMatch = 0.15f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.35f,

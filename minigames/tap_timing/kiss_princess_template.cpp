@@ -1,10 +1,10 @@
 // The princess: a frog climbs a vine beside her; level with her lips it slides over for the kiss.
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/kiss_princess.h"
-#include "minigames/tap_timing/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepX = -1.6f;
@@ -143,14 +143,14 @@ PrefabRef KissPrincessTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.17f,
+                    .distanceMatch = 0.26f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.3f,
                     .speedDrop = 0.5f,
-                    .hint = hint->gameObject()});
-        game->targetObje = princess;
-        game->PosLvlLeft = posLeft;
-        game->PosLvRight = posRight;
+                    .hint = hint->gameObject(),
+                    .targetObject = princess,
+                    .targetLeft = posLeft,
+                    .targetRight = posRight});
         game->target = lips;
         game->targetFail = fail;
         game->win = win->gameObject();

@@ -85,7 +85,10 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
         duration = PlaneDistance(transform()->position(), end) / distanceMoves * speedLoopVertical;
     } else {
         // Both marks at one point: no sweep to share out, each leg ends at once.
-        Log::Errorf("MoveLoop ", gameObject()->name, ": the sweep's boundaries are at one point");
+        if (!pointWarned_)
+            Log::Errorf("MoveLoop ", gameObject()->name,
+                        ": the sweep's boundaries are at one point");
+        pointWarned_ = true;
     }
     if (!std::isfinite(duration) || duration < 0) duration = 0;
     Ref<MoveLoop> self(this);
@@ -158,4 +161,20 @@ void MoveLoop::ShowLoseDirect(float delay) {
 
 void MoveLoop::ShowWinDirect(float delay) {
     ManagerGame::Ins()->ActivePanel(TYPEPANEL::WIN, true, delay);
+}
+
+void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s) {
+    game.levelController = level;
+    game.boundaryLeft = s.left;
+    game.boundaryRight = s.right;
+    game.objCheck = s.check;
+    game.posTargetCheck = s.target;
+    game.distanceMatch = s.distanceMatch;
+    game.typeRangeCheck = s.axis;
+    game.speedLoopVertical = s.speedLoop;
+    game.speedDrop = s.speedDrop;
+    game.hintObj = s.hint;
+    game.targetObje = s.targetObject;
+    game.PosLvlLeft = s.targetLeft;
+    game.PosLvRight = s.targetRight;
 }

@@ -54,4 +54,23 @@ class MoveLoop : public IGamePrepare {
     void Leg(engine::Transform* boundary, bool towardsRight);
     static bool PointerOverInterface();
     mutable bool stepWarned_ = false;
+    bool pointWarned_ = false;  // the one-point sweep is told once, not on every leg
 };
+
+// The common wiring of a sweep: marks, radius, snap axis, times, and the target object with the
+// marks it is placed on by the step's start side (left unset when the template places it itself).
+struct SweepSpec {
+    engine::Transform* left = nullptr;
+    engine::Transform* right = nullptr;
+    engine::Transform* check = nullptr;
+    engine::Transform* target = nullptr;
+    float distanceMatch = 0.1f;
+    TypeRangeCheck axis = TypeRangeCheck::CheckX;
+    float speedLoop = 1;  // the designer's first-leg speed
+    float speedDrop = 0.5f;
+    engine::GameObject* hint = nullptr;
+    engine::Transform* targetObject = nullptr;
+    engine::Transform* targetLeft = nullptr;
+    engine::Transform* targetRight = nullptr;
+};
+void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s);

@@ -1,11 +1,11 @@
 // The seed that grows: a hand carries a seed over a field with one dug hole.
 #include "engine/physics2d/physics2d.h"
-#include "minigames/tap_timing/level_kit.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/planting_radishes.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepY = 1.3f;
@@ -91,7 +91,7 @@ PrefabRef PlantingRadishesTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.18f,
+                    .distanceMatch = 0.31f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.6f,
                     .speedDrop = 0.6f,

@@ -1,11 +1,11 @@
 // The claw machine and the teddy bear: the claw rides along the top rail, swinging on its rope.
 #include "engine/physics2d/physics2d.h"
-#include "minigames/tap_timing/level_kit.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 #include "minigames/tap_timing/teddy_bear.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kRailY = 2.2f;
@@ -165,14 +165,14 @@ PrefabRef TeddyBearTemplate() {
                     .right = right,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.15f,
+                    .distanceMatch = 0.21f,
                     .axis = TypeRangeCheck::CheckY,
                     .speedLoop = 1.5f,
                     .speedDrop = 0.8f,
-                    .hint = hint->gameObject()});
-        game->targetObje = bear;
-        game->PosLvlLeft = posLeft;
-        game->PosLvRight = posRight;
+                    .hint = hint->gameObject(),
+                    .targetObject = bear,
+                    .targetLeft = posLeft,
+                    .targetRight = posRight});
         game->targerTeddy = grabAt;
         game->hook1 = hook1;
         game->hook2 = hook2;

@@ -1,10 +1,10 @@
 // The letter: an envelope rides up and down; thrown level with the mailbox slot it is posted.
-#include "minigames/tap_timing/level_kit.h"
+#include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 #include "minigames/tap_timing/throw_word.h"
 
 using namespace engine;
-using namespace tap_kit;
+using namespace level_kit;
 
 namespace {
 constexpr float kSweepX = -1.7f;
@@ -83,14 +83,14 @@ PrefabRef ThrowWordTemplate() {
                     .right = high,
                     .check = checkPoint,
                     .target = check,
-                    .distanceMatch = 0.17f,
+                    .distanceMatch = 0.25f,
                     .axis = TypeRangeCheck::CheckX,
                     .speedLoop = 1.4f,
                     .speedDrop = 0.35f,
-                    .hint = hint->gameObject()});
-        game->targetObje = box;
-        game->PosLvlLeft = posLeft;
-        game->PosLvRight = posRight;
+                    .hint = hint->gameObject(),
+                    .targetObject = box,
+                    .targetLeft = posLeft,
+                    .targetRight = posRight});
         game->target = in;
         game->targetFail = wall;
         game->easeDrop = Ease::OutQuad;

@@ -10,6 +10,8 @@
 #include "engine/storage/save_store.h"
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -131,6 +133,8 @@ TEST_F(AppSound, SecondSourceStopPauseAndContinue) {
 }
 
 TEST_F(AppSound, AMissingClipIsLoggedAndNothingPlays) {
+    ExpectError("SoundCollection does not have SFX_Bomb");
+    ExpectError("SoundCollection does not have SFX_Win");
     sc()->effectSoundData.soundCollection.erase(SoundType::SFX_Bomb);
     sc()->PlayOneShot(SoundType::SFX_Bomb, 1);
     EXPECT_TRUE(Log::Contains("SoundCollection does not have SFX_Bomb"));
@@ -207,6 +211,7 @@ TEST_F(AppSound, ChangeBackgroundMusicFadesToTheNewClipAndPlaysItOnce) {
 }
 
 TEST_F(AppSound, AClipThatNeverLoadsLeavesTheMusicAsItIs) {
+    ExpectError("Music clip Broken did not load; the music stays as it is");
     sc()->PlayMusic(SoundType::Home, 0.6f);
     sc()->ChangeBackgroundMusic(AudioClip::CreateFailed("Broken"), 0.8f, true);
     Seconds(6.0f);

@@ -9,18 +9,21 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
+
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
 
 using namespace engine;
 
 namespace {
-class CoreCompletionPanel : public GameFixture {
+class CoreCompletionPanel : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
+        GameDriver::SetUp();
         BuildGame(
             {{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}, {TypeMiniGame::Lv9}, {TypeMiniGame::Lv11}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
         Gallery::SetRoot(dir_->path() / "Pictures");
     }
     // Wins `type` in `mode` (the ladder for COREMODE) and waits for the completion panel.
@@ -28,7 +31,7 @@ class CoreCompletionPanel : public GameFixture {
         home()->gameObject()->SetActive(false);
         GlobalConfig* gc = GlobalConfig::Ins();
         if (mode == MODEGAME::COREMODE) {
-            PlayCore();
+            PlayLadder();
         } else {
             gc->SetGamePlay(mode, type);
             lm()->PlayMiniGameSelect(type);
@@ -38,6 +41,17 @@ class CoreCompletionPanel : public GameFixture {
         Seconds(1.05f);
         ASSERT_TRUE(Shown(complete()));
     }
+    // A stand-in home-building panel, enough for the completion panel to know it is there.
+    struct BuildHome : Component, IPanelBuildHome {
+        void SetUpRooms() override {}
+        bool CheckShowIconWarning() override { return false; }
+        void LockClickRoom(bool) override {}
+    };
+    Component* AddBuildHome() {
+        GameObject* g = GameObject::Create("PanelBuildHome");
+        g->SetActive(false);
+        return g->AddComponent<BuildHome>();
+    }
     std::filesystem::path Album() const { return Gallery::Root() / TakePhoto::kAlbum; }
 };
 }  // namespace
@@ -46,14 +60,19 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
     struct Case {
         const char* before;
         const char* after;
+        bool building;  // home building is in the game, so the hand has a button to point at
         bool tutorial;
     };
-    for (Case c : {Case{"0", "1", true}, Case{"1", "2", false}}) {
+    for (Case c :
+         {Case{"0", "1", false, false}, Case{"1", "2", true, true}, Case{"2", "3", true, false}}) {
         SCOPED_TRACE(c.before);
+        if (c.building) complete()->panelBuildHome = AddBuildHome();
         WinIn(MODEGAME::COREMODE);
         EXPECT_EQ(complete()->txtStiker->text(), c.before);
         EXPECT_EQ(complete()->objBgTut->activeSelf(), c.tutorial);
         EXPECT_EQ(complete()->objHandTut->activeSelf(), c.tutorial);
+        // Unseen, the tutorial is kept for when there is a build button.
+        EXPECT_EQ(SaveStore::Load<bool>("firstWin", true), !c.building);
         Seconds(PanelCompleteMiniGame::kStikerStartTime + 0.1f);
         EXPECT_TRUE(complete()->animStiker->activeSelf());  // the ticket is flying
         Seconds(0.7f);
@@ -61,8 +80,16 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
         EXPECT_FALSE(complete()->animStiker->activeSelf());
         complete()->gameObject()->SetActive(false);
     }
-    EXPECT_EQ(SaveStore::Load<int>("StikerValue", 0), 2);
-    EXPECT_FALSE(SaveStore::Load<bool>("firstWin", true));
+    EXPECT_EQ(SaveStore::Load<int>("StikerValue", 0), 3);
+}
+
+TEST_F(CoreCompletionPanel, BuildLogsItsPressEvenBeforeHomeBuildingIsThere) {
+    WinIn(MODEGAME::COREMODE);
+    TapOn(complete()->btnBuild.get());
+    Frames(1);
+    EXPECT_EQ(Events("Click_Btn_Build_Win"), 1);
+    EXPECT_TRUE(Log::Contains("PanelCompleteMiniGame: home building is not in the game yet"));
+    EXPECT_TRUE(Shown(complete()));
 }
 
 TEST_F(CoreCompletionPanel, TheSavedNoticeComesOnlyAfterTheGalleryHasThePicture) {
@@ -95,6 +122,8 @@ TEST_F(CoreCompletionPanel, TheSavedNoticeComesOnlyAfterTheGalleryHasThePicture)
 }
 
 TEST_F(CoreCompletionPanel, AFailedSaveShowsNoNotice) {
+    ExpectError(HasSubstr("Gallery: save failed: cannot create"));
+    ExpectError(HasSubstr("was not saved: cannot create"));
     std::filesystem::create_directories(dir_->path());
     std::ofstream(dir_->path() / "NotAFolder") << "x";
     Gallery::SetRoot(dir_->path() / "NotAFolder");
@@ -185,4 +214,11 @@ TEST_F(CoreCompletionPanel, BuildAndSettingsSayTheirScreensAreNotThereYet) {
     TapOn(complete()->btnHome.get());
     Frames(1);
     EXPECT_TRUE(Shown(home()));
+}
+
+TEST_F(CoreCompletionPanel, AListWinSavesTheBuildTutorialsStart) {
+    ASSERT_FALSE(Saved<bool>("StartTUTBuild", false));
+    WinIn(MODEGAME::SUBMODE, TypeMiniGame::Lv5);
+    EXPECT_TRUE(Saved<bool>("StartTUTBuild", false));
+    EXPECT_EQ(LevelPlaying(), 0);
 }

@@ -4,15 +4,15 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreRoad : public GameFixture {
+class CoreRoad : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}});
         Seconds(0.4f);  // the home screen's opening
     }
@@ -53,7 +53,7 @@ TEST_F(CoreRoad, HomePlayWinTicketPictureNextLevelTwo) {
     Color mid = picture->texture()->GetPixel(540, 960);
     EXPECT_GT(mid.r, 0.8f);
     EXPECT_LT(mid.g, 0.5f);
-    EXPECT_EQ(camera->targetTexture(), nullptr);  // the camera draws to the screen again
+    EXPECT_EQ(camera()->targetTexture(), nullptr);  // the camera draws to the screen again
     Seconds(1.2f);
     EXPECT_EQ(complete()->txtStiker->text(), "1");
     EXPECT_FALSE(complete()->animStiker->activeSelf());
@@ -71,11 +71,15 @@ TEST_F(CoreRoad, HomeButtonMidLevelDrawsTheCurtainAndTearsTheLevelDownAfterItsDe
     TapPlay();
     WaitAppeared();
     Ref<LevelController> first(level());
+    Ref<SpriteRenderer> curtain(level()->spriteAnimBG.get());
+    ASSERT_TRUE(curtain);
+    EXPECT_FLOAT_EQ(curtain->color().a, 0.0f);
     TapOn(menu()->btnHome.get());
     EXPECT_TRUE(GlobalConfig::Ins()->isOutingGame);
     EXPECT_TRUE(game()->GameNotReady());  // input is ignored while leaving
     Seconds(0.45f);
     EXPECT_TRUE(first);  // still fading out
+    EXPECT_GT(curtain->color().a, 0.8f);
     EXPECT_FALSE(Shown(home()));
     Seconds(0.2f);
     EXPECT_FALSE(first);
@@ -119,4 +123,16 @@ TEST_F(CoreRoad, ASecondPressOfALeavingButtonActsOnce) {
     home()->OnClickedBtnPlay();
     Seconds(0.6f);
     EXPECT_EQ(Events("Level_2"), before + 1);
+}
+
+TEST_F(CoreRoad, LeavingFromTheStepPanelHidesItAtOnce) {
+    BuildGame({{TypeMiniGame::Lv3, 3}});
+    PlayLadder(0);
+    WaitAppeared();
+    game()->GameWin(1.0f);
+    ASSERT_EQ(PanelUp(), ShownPanel::Step);
+    menu()->OnClickedBtnHome();  // the menu's Home, under the panel
+    EXPECT_EQ(PanelUp(), ShownPanel::None);
+    Seconds(0.7f);
+    EXPECT_TRUE(Shown(home()));
 }

@@ -1,13 +1,16 @@
 // The home screen: the tile row with its native-ad tiles, a tile starting its mini-game, the
 // event hint shown once, what opening the screen resets, and the buttons whose screens are
 // still to come.
+#include "core/ui_mini_game.h"
+#include "engine/sdk/call_log.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
+using testing_support::ExpectError;
 
 namespace {
-class CoreHomeScreen : public GameFixture {
+class CoreHomeScreen : public GameDriver {
   protected:
     void Build(int entries) {
         std::vector<TypeMiniGame> types;
@@ -16,8 +19,8 @@ class CoreHomeScreen : public GameFixture {
             types.push_back(TypeMiniGame(i));
             easy.push_back({TypeMiniGame(i)});
         }
-        SetNormalList(types);
         BuildGame(easy);
+        SetNormalList(types);
         Seconds(0.4f);
     }
     // The row as shown: T for a mini-game tile, A for a native-ad tile.
@@ -79,12 +82,38 @@ TEST_F(CoreHomeScreen, ATileStartsItsMiniGameAsAHomePick) {
     EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv1);
 }
 
-TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevel) {
+TEST_F(CoreHomeScreen, ATileWithoutALevelKeepsTheHomeScreen) {
+    ExpectError(::testing::HasSubstr("no level plays Lv40"));
+    SetNormalList({TypeMiniGame::Lv1, TypeMiniGame::Lv40});
+    BuildGame({{TypeMiniGame::Lv1}});
+    Seconds(0.4f);
+    UIElementMiniGame* tile = home()->miniGameList[1].get();
+    ASSERT_EQ(tile->TypeMiniGame(), TypeMiniGame::Lv40);
+    TapOn(tile);
+    Frames(2);
+    EXPECT_TRUE(Shown(home()));
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_TRUE(Log::Contains("no level plays Lv40"));
+    EXPECT_EQ(GlobalConfig::Ins()->modeGame, MODEGAME::COREMODE);
+    // The row still works.
+    TapOn(home()->miniGameList[0].get());
+    Frames(1);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv1);
+}
+
+TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevelOnlyWhenTheEventListIsThere) {
     Build(2);
     auto* hand = home()->btnModeHalloween->GetComponent<NewEventAnim>()->handClick.get();
     EXPECT_FALSE(hand->activeSelf());  // no hint before the first level
-    EXPECT_FALSE(SaveStore::Load<bool>("EventAppeared", false));
     SaveStore::Save<bool>("TutDone", true);
+    // Without the list behind the button the hand would point at nothing: hidden, not spent.
+    Reopen();
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(SaveStore::Load<bool>("EventAppeared", false));
+    GameObject* list = GameObject::Create("PanelListGame");
+    list->SetActive(false);
+    hub()->panelListGame = list->AddComponent<UIMiniGame>();
     Reopen();
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));
@@ -95,7 +124,7 @@ TEST_F(CoreHomeScreen, TheEventHintShowsOnceAfterTheFirstLevel) {
 TEST_F(CoreHomeScreen, OpeningReturnsToTheCoreModeAndTearsDownALevelLeftBehind) {
     Build(3);
     GlobalConfig* gc = GlobalConfig::Ins();
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     gc->modeGame = MODEGAME::SUBMODE;
     gc->IsCameraOn = true;
@@ -116,21 +145,39 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         const char* what;
         ui::Button* button;
         const char* log;
+        const char* event;  // logged all the same
     };
     for (Case c :
          {Case{"list", home()->btnMiniGame.get(),
-               "HomePanel: the mini-game list is not in the game yet"},
+               "HomePanel: the mini-game list is not in the game yet", "click_btn_minigame"},
           Case{"event", home()->btnModeHalloween.get(),
-               "HomePanel: the event list is not in the game yet"},
-          Case{"build", home()->btnBuild.get(), "HomePanel: home building is not in the game yet"},
+               "HomePanel: the event list is not in the game yet", "click_btn_halloweenmode"},
+          Case{"build", home()->btnBuild.get(), "HomePanel: home building is not in the game yet",
+               "Click_Btn_Build_Home"},
           Case{"settings", home()->btnSetting.get(),
-               "HomePanel: the settings popup is not in the game yet"}}) {
+               "HomePanel: the settings popup is not in the game yet", nullptr}}) {
         SCOPED_TRACE(c.what);
         TapOn(c.button);
         Seconds(0.8f);
         EXPECT_TRUE(Log::Contains(c.log));
+        if (c.event) {
+            EXPECT_EQ(Events(c.event), 1);
+        }
         EXPECT_TRUE(Shown(home()));
         EXPECT_FALSE(home()->isOnClicked);
     }
     EXPECT_TRUE(SaveStore::Load<bool>("EventAppeared", false));  // pressing the event button counts
+}
+
+TEST_F(CoreHomeScreen, ClosingTheScreenBringsTheBannerBackUnlessTheEventListOpens) {
+    Build(2);
+    StartAds();
+    for (bool eventPressed : {false, true}) {
+        SCOPED_TRACE(eventPressed);
+        Reopen();
+        home()->isPressMinGame = eventPressed;
+        const int before = sdk::CallLog::Count("mediation", "ShowBanner");
+        home()->gameObject()->SetActive(false);
+        EXPECT_EQ(sdk::CallLog::Count("mediation", "ShowBanner") - before, eventPressed ? 0 : 1);
+    }
 }

@@ -1,16 +1,16 @@
 // The mini-games' input gate and its order of tests.
 #include "engine/tween/game_tween.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreInputGate : public GameFixture {
+class CoreInputGate : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv1}});
-        PlayCore();
+        PlayLadder();
         Seconds(0.6f);
         ASSERT_TRUE(level()->isGameAppeared);
     }
@@ -20,13 +20,13 @@ class CoreInputGate : public GameFixture {
 TEST_F(CoreInputGate, EachClosedConditionShutsTheGate) {
     struct Case {
         const char* name;
-        std::function<void(GameFixture&)> set;
+        std::function<void(GameDriver&)> set;
     };
     std::vector<Case> cases = {
-        {"open", [](GameFixture&) {}},
-        {"leaving", [](GameFixture&) { GlobalConfig::Ins()->isOutingGame = true; }},
-        {"paused", [](GameFixture&) { GlobalConfig::Ins()->isPauseGame = true; }},
-        {"settings", [](GameFixture&) { GlobalConfig::Ins()->isOpenSetting = true; }},
+        {"open", [](GameDriver&) {}},
+        {"leaving", [](GameDriver&) { GlobalConfig::Ins()->isOutingGame = true; }},
+        {"paused", [](GameDriver&) { GlobalConfig::Ins()->isPauseGame = true; }},
+        {"settings", [](GameDriver&) { GlobalConfig::Ins()->isOpenSetting = true; }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,4 +82,16 @@ TEST_F(CoreInputGate, WaitGameRunCallsOnceAfterBothFlags) {
     level()->isGameRun = true;
     Frames(3);
     EXPECT_EQ(called, 1);
+}
+
+TEST_F(CoreInputGate, OverTimeSeenByTheGateWithoutTheInterfaceTestOnlyTints) {
+    int calls = 0;
+    game()->ActionGameOverTime([&] { ++calls; });
+    level()->isOverTime = true;
+    EXPECT_TRUE(game()->GameNotReadyNotOverLayUI());
+    EXPECT_TRUE(game()->GameNotReadyNotOverLayUI());
+    EXPECT_FALSE(level()->isGameDone);  // the level is not ended by this gate
+    EXPECT_EQ(calls, 0);                // nor is the game called back
+    EXPECT_TRUE(game()->isCallOverTime);
+    EXPECT_TRUE(game()->IsInvoking(IGamePrepare::kDelayChangeColor));
 }

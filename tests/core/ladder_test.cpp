@@ -1,10 +1,12 @@
 // The ladder order, list picks and multi-step levels.
-#include "game_fixture.h"
+#include "support/game_driver.h"
+
+using testing_support::ExpectError;
 
 using namespace engine;
 
 namespace {
-using CoreLadder = GameFixture;
+using CoreLadder = GameDriver;
 
 std::vector<TemplateSpec> Group(int n, int firstType) {
     std::vector<TemplateSpec> v;
@@ -22,7 +24,7 @@ TEST_F(CoreLadder, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
     };
     for (Case c : {Case{79, 79}, Case{80, 0}, Case{165, 5}}) {
         SetLevelPlaying(c.counter);
-        PlayCore();
+        PlayLadder();
         ASSERT_NE(level(), nullptr);
         EXPECT_EQ(ToInt(level()->typeMiniGame), c.element) << c.counter;
         EXPECT_EQ(LevelPlaying(), c.counter);  // the saved counter itself is never wrapped
@@ -31,6 +33,8 @@ TEST_F(CoreLadder, EightyTemplatesWrapAndTheMenuShowsTheSavedCounter) {
 }
 
 TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused) {
+    ExpectError("LevelManager: no template plays Lv40");
+    ExpectError("LevelManager: the event list has no template at 1");
     BuildGame({{TypeMiniGame::Lv9, 1}}, {{TypeMiniGame::Lv9, 3}}, {});
     GlobalConfig::Ins()->SetGamePlay(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
     lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
@@ -38,16 +42,21 @@ TEST_F(CoreLadder, ListPickTakesTheFirstMatchEasyFirstAndMissingTypesAreRefused)
     EXPECT_EQ(level()->StepCount(), 1);
     EXPECT_TRUE(lm()->menuMiniGame->gameObject()->activeSelf());
     EXPECT_FALSE(lm()->menuGame->gameObject()->activeSelf());
-    lm()->PlayMiniGameSelect(TypeMiniGame::Lv40);
-    EXPECT_EQ(level(), nullptr);
+    // A type without a template is refused before anything is torn down.
+    Ref<LevelController> playing(level());
+    EXPECT_FALSE(lm()->PlayMiniGameSelect(TypeMiniGame::Lv40));
     EXPECT_TRUE(Log::Contains("no template plays Lv40"));
-    lm()->PlayGameHallowinSelect(TypeMiniGame::Lv2);  // no event templates at all
+    EXPECT_FALSE(lm()->PlayGameHallowinSelect(TypeMiniGame::Lv2));  // no event templates at all
     EXPECT_TRUE(Log::Contains("event list has no template"));
+    Frames(1);
+    EXPECT_TRUE(playing);
+    EXPECT_EQ(level(), playing.get());
+    EXPECT_TRUE(lm()->menuMiniGame->gameObject()->activeSelf());
 }
 
 TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     BuildGame({{TypeMiniGame::Lv2, 3}});
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     int stepPanels = 0;
     lm()->callNextStep = [this] {
@@ -73,28 +82,59 @@ TEST_F(CoreLadder, ThreeStepLevelShowsTheStepPanelTwiceThenCompletionOnce) {
     EXPECT_TRUE(hub()->processLevel->dots[2]->activeSelf());
 }
 
-TEST_F(CoreLadder, StepWinWithoutANextStepDoesNotStrandThePlayer) {
-    BuildGame({{TypeMiniGame::Lv2, 3}});
-    PlayCore();
-    Seconds(0.6f);
-    game()->GameWin(1.0f);
-    ASSERT_TRUE(Shown(hub()->panelWin.get()));
-    hub()->panelWin->OnClickedBtnNext();
-    Frames(2);
-    EXPECT_TRUE(Shown(hub()->panelWinCamera.get()));
-    EXPECT_EQ(LevelPlaying(), 1);
+TEST_F(CoreLadder, StepWinWithoutANextStepOnlyClosesThePanelAndSkipOrHomeLeadOn) {
+    BuildGame({{TypeMiniGame::Lv2, 3}, {TypeMiniGame::Lv3}});
+    StartAds();
+    struct Case {
+        const char* way;
+        bool skip;  // else home
+    };
+    for (Case c : {Case{"skip", true}, Case{"home", false}}) {
+        SCOPED_TRACE(c.way);
+        SetLevelPlaying(0);
+        PlayLadder();
+        WaitAppeared();
+        game()->GameWin(1.0f);
+        ASSERT_TRUE(Shown(hub()->panelWin.get()));
+        TapOn(hub()->panelWin->btnNext.get());
+        Frames(2);
+        CloseAds();
+        Seconds(1.5f);
+        // Next closes the step panel and nothing else: no completion, no ladder step, no ticket.
+        EXPECT_FALSE(Shown(hub()->panelWin.get()));
+        EXPECT_FALSE(Shown(complete()));
+        EXPECT_EQ(LevelPlaying(), 0);
+        EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv2);
+        if (c.skip) {
+            TapOn(menu()->btnSkip.get());
+            Frames(2);
+            CloseAds();
+            Frames(2);
+            EXPECT_EQ(LevelPlaying(), 1);
+            ASSERT_NE(level(), nullptr);
+            EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv3);
+        } else {
+            TapOn(menu()->btnHome.get());
+            Frames(2);
+            CloseAds();
+            Seconds(0.8f);
+            EXPECT_TRUE(Shown(home()));
+            EXPECT_EQ(level(), nullptr);
+        }
+    }
 }
 
 TEST_F(CoreLadder, EmptyLadderLogsInsteadOfCrashing) {
+    ExpectError("LevelManager: the ladder has no levels");
     BuildGame({});
-    PlayCore();
+    PlayLadder();
     EXPECT_EQ(level(), nullptr);
     EXPECT_TRUE(Log::Contains("the ladder has no levels"));
 }
 
 TEST_F(CoreLadder, OneStepLevelsUseTheOneStepDots) {
     BuildGame({{TypeMiniGame::Lv2, 0}, {TypeMiniGame::Lv3, 3}});
-    PlayCore();
+    PlayLadder();
     EXPECT_EQ(hub()->processLevel->shown, TypeProcessLevel::OneStep);
     Seconds(0.6f);
     game()->GameWin(0.5f);  // no steps: final at once

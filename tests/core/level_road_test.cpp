@@ -1,14 +1,15 @@
 // The road of one core level: from Play through the countdown to a result and the next level.
+#include "app/sound_controller.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreLevelRoad : public GameFixture {
+class CoreLevelRoad : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}}, {{TypeMiniGame::Lv7}});
     }
 };
@@ -16,7 +17,7 @@ class CoreLevelRoad : public GameFixture {
 
 TEST_F(CoreLevelRoad, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain) {
     SetLevelPlaying(1);
-    PlayCore();
+    PlayLadder();
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv5);
     EXPECT_TRUE(level()->isGameRun);
@@ -32,7 +33,7 @@ TEST_F(CoreLevelRoad, PlayCreatesTheLadderLevelAtTheSavedCounterBehindTheCurtain
 }
 
 TEST_F(CoreLevelRoad, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen) {
-    PlayCore();
+    PlayLadder();
     Seconds(1.2f);
     EXPECT_EQ(lm()->menuGame->txtCountDown->text(), "00:29");
     GlobalConfig::Ins()->isPauseGame = true;
@@ -48,7 +49,7 @@ TEST_F(CoreLevelRoad, CountdownTicksOnlyAfterTheCurtainAndNotWhilePausedOrFrozen
 }
 
 TEST_F(CoreLevelRoad, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsDelay) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameWin(1.5f);
     EXPECT_EQ(LevelPlaying(), 1);
@@ -66,7 +67,7 @@ TEST_F(CoreLevelRoad, FinalWinAdvancesTheLadderAtOnceAndShowsCompletionAfterItsD
 }
 
 TEST_F(CoreLevelRoad, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameWin(1.0f);
     game()->GameWin(1.0f);
@@ -76,7 +77,7 @@ TEST_F(CoreLevelRoad, ASecondFinalWinOnTheSameLevelAdvancesOnce) {
 }
 
 TEST_F(CoreLevelRoad, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameLose(1.0f);
     EXPECT_TRUE(GlobalConfig::Ins()->isResetSound);
@@ -88,7 +89,7 @@ TEST_F(CoreLevelRoad, LossShowsTheLossPanelAfterItsDelayAndTintsLater) {
 }
 
 TEST_F(CoreLevelRoad, ALossFollowedByAWinWithinItsDelayShowsOnlyTheCompletionPanel) {
-    PlayCore();
+    PlayLadder();
     Seconds(0.6f);
     game()->GameLose(1.0f);
     Seconds(0.3f);
@@ -106,7 +107,7 @@ TEST_F(CoreLevelRoad, TimeOutLosesOrWinsByTheLevelsSetting) {
     for (Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.overWin);
         SetLevelPlaying(0);
-        PlayCore();
+        PlayLadder();
         float start = Time::time();
         level()->IsCountDownOverWin = c.overWin;
         level()->timePlay = 2;
@@ -148,4 +149,43 @@ TEST(CoreLevelManagerLadder, CounterWrapsOverTheLadderAndIsNeverNegative) {
         EXPECT_EQ(LevelManager::WrapIndex(c.counter, c.total), c.index)
             << c.counter << "/" << c.total;
     }
+}
+
+TEST_F(CoreLevelRoad, TheCountdownWaitsForALongCurtainToGo) {
+    BuildGame({{.type = TypeMiniGame::Lv3, .duringFade = 2.5f}});
+    PlayLadder(0);
+    Seconds(2.3f);  // two ticks have come, the curtain is still going
+    ASSERT_FALSE(level()->isGameAppeared);
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:30");
+    EXPECT_EQ(lm()->TimeGame(), 30);
+    WaitAppeared();
+    Seconds(1.0f);
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:29");
+}
+
+TEST_F(CoreLevelRoad, AResultSilencesTheMusicAtOnce) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        PlayLadder(0);
+        WaitAppeared();
+        AudioSource* music = SoundController::Ins()->musicSource.get();
+        ASSERT_FLOAT_EQ(music->volume(), 0.6f);
+        win ? game()->GameWin(1.0f) : game()->GameLose(1.0f);
+        EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+        EXPECT_EQ(SoundController::Ins()->SoundMusicCurr(), SoundType::BG_Gameplay);
+        ASSERT_TRUE(WaitPanel(win ? ShownPanel::Completion : ShownPanel::Loss, 1.2f));
+        EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+        hub()->PanelCloseDirectly(TYPEPANEL::WIN);
+        hub()->PanelCloseDirectly(TYPEPANEL::LOSE);
+    }
+}
+
+TEST_F(CoreLevelRoad, StartingALevelOverDropsTheCameraAction) {
+    PlayLadder(0);
+    WaitAppeared();
+    int calls = 0;
+    hub()->OnCamAction = [&calls](bool) { ++calls; };
+    PlayLadder(0);  // the core road resets the game before the level
+    EXPECT_FALSE(hub()->OnCamAction);
+    EXPECT_EQ(calls, 0);
 }

@@ -3,23 +3,23 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
 #include "engine/sdk/settings.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreLossPanel : public GameFixture {
+class CoreLossPanel : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}, {TypeMiniGame::Lv9, 3}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv9});
     }
     // Plays `type` in `mode` (the core ladder for COREMODE) and loses it.
     void LoseIn(MODEGAME mode, TypeMiniGame type = TypeMiniGame::Lv3) {
         GlobalConfig* gc = GlobalConfig::Ins();
         if (mode == MODEGAME::COREMODE) {
-            PlayCore();
+            PlayLadder();
         } else {
             home()->gameObject()->SetActive(false);
             gc->SetGamePlay(mode, type);
@@ -147,6 +147,32 @@ TEST_F(CoreLossPanel, KeepGoingInTheListRestartsThePickOrHandsItToTheLevel) {
         EXPECT_FALSE(lose()->btnKeepGoing->interactable());
         lm()->StopExitMiniGame();
     }
+}
+
+TEST_F(CoreLossPanel, AKeepGoingActionOfALevelThatIsGoneNeverRunsInTheNextOne) {
+    StartAds();
+    LoseIn(MODEGAME::SUBMODE, TypeMiniGame::Lv9);
+    int stale = 0;
+    lose()->callBackSkipLevelSpecial = [&] { ++stale; };
+    menu()->SetCallBackSkip([&] { ++stale; });
+    // Replaced by a fresh pick of the same three-step game, which registers nothing.
+    lose()->gameObject()->SetActive(false);
+    lm()->PlayMiniGameSelect(TypeMiniGame::Lv9);
+    EXPECT_FALSE(lose()->callBackSkipLevelSpecial);
+    EXPECT_FALSE(menu()->skipCallBack);
+    WaitAppeared();
+    Ref<LevelController> second(level());
+    game()->GameLose(1.0f);
+    Seconds(1.1f);
+    ASSERT_TRUE(Shown(lose()));
+    lose()->OnClickedBtnKeepGoing();
+    Frames(2);
+    CloseAds();
+    Seconds(0.8f);
+    EXPECT_EQ(stale, 0);
+    EXPECT_FALSE(second);  // restarted instead
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv9);
 }
 
 TEST_F(CoreLossPanel, HomeShowsTheHomeScreenAndTearsTheLevelDown) {

@@ -2,15 +2,15 @@
 // hide-interface toggle, the list menu's back button, and the dots for one and three steps.
 #include "engine/sdk/ad_overlay.h"
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreMenus : public GameFixture {
+class CoreMenus : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5, 3}, {TypeMiniGame::Lv7}});
     }
     ProcessLevel* dots() const { return hub()->processLevel.get(); }
@@ -24,14 +24,14 @@ class CoreMenus : public GameFixture {
 }  // namespace
 
 TEST_F(CoreMenus, StepDotsTakeTheLookOfTheLevelAndLightUpToTheStep) {
-    PlayCore();
+    PlayLadder();
     EXPECT_TRUE(dots()->oneStep->activeSelf());
     EXPECT_FALSE(dots()->threeStep->activeSelf());
     EXPECT_EQ(dots()->canvasGroup->alpha(), 0.0f);  // fading in
     Seconds(0.55f);
     EXPECT_EQ(dots()->canvasGroup->alpha(), 1.0f);
     SetLevelPlaying(1);
-    PlayCore();
+    PlayLadder();
     EXPECT_FALSE(dots()->oneStep->activeSelf());
     EXPECT_TRUE(dots()->threeStep->activeSelf());
     struct Case {
@@ -45,7 +45,7 @@ TEST_F(CoreMenus, StepDotsTakeTheLookOfTheLevelAndLightUpToTheStep) {
 }
 
 TEST_F(CoreMenus, BothMenusShowTheTimeAsTwoDigitMinutesAndSeconds) {
-    PlayCore();
+    PlayLadder();
     struct Case {
         float seconds;
         const char* text;
@@ -64,7 +64,7 @@ TEST_F(CoreMenus, BothMenusShowTheTimeAsTwoDigitMinutesAndSeconds) {
 
 TEST_F(CoreMenus, SkipWorksOnlyOnceTheCurtainIsGoneAndMovesTheLadderOn) {
     StartAds();
-    PlayCore();
+    PlayLadder();
     Frames(2);
     auto* group = menu()->btnSkip->GetComponent<CanvasGroup>();
     EXPECT_FALSE(group->interactable());
@@ -86,7 +86,7 @@ TEST_F(CoreMenus, SkipWorksOnlyOnceTheCurtainIsGoneAndMovesTheLadderOn) {
 
 TEST_F(CoreMenus, ASkipRewardArrivingAfterAWinDoesNotMoveTheLadderTwice) {
     StartAds();
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     Frames(1);
     menu()->OnClickedBtnSkip();
@@ -96,12 +96,46 @@ TEST_F(CoreMenus, ASkipRewardArrivingAfterAWinDoesNotMoveTheLadderTwice) {
     EXPECT_EQ(LevelPlaying(), 1);
     CloseAds();
     EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(Events("click_skip"), 0);  // no skip happened
     Seconds(1.1f);
     EXPECT_TRUE(Shown(complete()));
 }
 
+TEST_F(CoreMenus, OnceTheLevelHasAResultSkipIsOffAndPlaysNoVideo) {
+    StartAds();
+    auto* group = menu()->btnSkip->GetComponent<CanvasGroup>();
+    struct Case {
+        const char* result;
+        bool win;
+    };
+    for (Case c : {Case{"win", true}, Case{"loss", false}}) {
+        SCOPED_TRACE(c.result);
+        SetLevelPlaying(0);
+        PlayLadder();
+        WaitAppeared();
+        Frames(1);
+        ASSERT_TRUE(group->interactable());
+        level()->SetIsGameDone(true);  // the deciding tap: the ending plays before the panel
+        Frames(1);
+        EXPECT_FALSE(group->interactable());
+        TapOn(menu()->btnSkip.get());
+        menu()->OnClickedBtnSkip();
+        Frames(2);
+        EXPECT_FALSE(sdk::AdOverlay::FullscreenShowing());
+        if (c.win)
+            game()->GameWin(1.0f);
+        else
+            game()->GameLose(1.0f);
+        Seconds(1.1f);
+        EXPECT_TRUE(Shown(c.win ? static_cast<Component*>(complete()) : lose()));
+        EXPECT_EQ(LevelPlaying(), c.win ? 1 : 0);
+        EXPECT_EQ(Events("click_skip"), 0);
+        lm()->StopExitMiniGame();
+    }
+}
+
 TEST_F(CoreMenus, TheSkipButtonHidesWhenAResultComes) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     EXPECT_TRUE(Shown(menu()->btnSkip.get()));
     game()->GameLose(1.0f);
@@ -109,7 +143,7 @@ TEST_F(CoreMenus, TheSkipButtonHidesWhenAResultComes) {
 }
 
 TEST_F(CoreMenus, HideInterfaceTogglesTheControlsAndTheIcon) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     TapOn(menu()->btnHideUI.get());
     EXPECT_TRUE(menu()->isHideUI);
@@ -122,11 +156,12 @@ TEST_F(CoreMenus, HideInterfaceTogglesTheControlsAndTheIcon) {
 }
 
 TEST_F(CoreMenus, TheListButtonNeedsTheListScreenAndDoesNotFreezeTheLevelWithoutIt) {
-    PlayCore();
+    PlayLadder();
     WaitAppeared();
     TapOn(menu()->btnMiniGame.get());
     EXPECT_FALSE(GlobalConfig::Ins()->isPauseGame);
     EXPECT_TRUE(Log::Contains("MenuGame: the mini-game list is not in the game yet"));
+    EXPECT_EQ(Events("click_btn_minigame"), 1);  // the press counts all the same
 }
 
 TEST_F(CoreMenus, TheListMenuShowsForListPicksAndItsBackButtonGoesHome) {
@@ -155,7 +190,7 @@ TEST_F(CoreMenus, TheListMenuShowsForListPicksAndItsBackButtonGoesHome) {
 }
 
 TEST_F(CoreMenus, CameraButtonsShowForCameraLevelsAndWorkOnlyUntilTheResult) {
-    PlayCore();
+    PlayLadder();
     CameraController* cam = menu()->cameraController.get();
     EXPECT_FALSE(Shown(cam));  // shown 0.7 s after the menu opens
     Seconds(0.75f);
@@ -174,4 +209,17 @@ TEST_F(CoreMenus, CameraButtonsShowForCameraLevelsAndWorkOnlyUntilTheResult) {
     lm()->SetUpUIGame(false);
     Seconds(0.8f);
     EXPECT_FALSE(Shown(cam));
+}
+
+TEST_F(CoreMenus, SkippingAListPickResetsOnlyTheListMenusTimeAndMovesTheLadderOn) {
+    PlayPick(TypeMiniGame::Lv7);
+    WaitAppeared();
+    lm()->SetTimeGame(12);
+    ASSERT_EQ(menu()->txtCountDown->text(), "00:12");
+    lm()->SkipMiniGame();
+    EXPECT_EQ(lm()->menuMiniGame->txtTimeGame->text(), "00:30");
+    EXPECT_EQ(menu()->txtCountDown->text(), "00:12");  // the hidden core menu keeps its time
+    EXPECT_EQ(menu()->txtLvl->text(), "Level 2");
+    EXPECT_EQ(LevelPlaying(), 1);
+    EXPECT_EQ(lm()->TimeGame(), 30);
 }

@@ -1,16 +1,16 @@
 // Every core screen drawn headless: home, the level under its menu, the step, loss and completion
 // panels; each picture must show something.
-#include "game_fixture.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CorePanelShots : public GameFixture {
+class CorePanelShots : public GameDriver {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv7, TypeMiniGame::Lv9});
+        GameDriver::SetUp();
         BuildGame({{TypeMiniGame::Lv3, 3}, {TypeMiniGame::Lv5}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv7, TypeMiniGame::Lv9});
     }
 };
 }  // namespace
@@ -25,7 +25,7 @@ TEST_F(CorePanelShots, EveryPanelDrawsSomething) {
         {"home", [this] { Seconds(0.5f); }, [this] { return (Component*)home(); }},
         {"level",
          [this] {
-             PlayCore();
+             PlayLadder();
              Seconds(1.2f);
          },
          [this] { return (Component*)menu(); }},
@@ -46,7 +46,7 @@ TEST_F(CorePanelShots, EveryPanelDrawsSomething) {
          [this] {
              lose()->gameObject()->SetActive(false);
              SetLevelPlaying(1);
-             PlayCore();
+             PlayLadder();
              WaitAppeared();
              game()->GameWin(1.0f);
              Seconds(2.0f);

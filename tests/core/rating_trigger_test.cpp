@@ -1,13 +1,13 @@
 // The rating prompt's cadence over level starts.
 #include "engine/storage/save_store.h"
-#include "game_fixture.h"
 #include "services/ads_manager.h"
 #include "services/panel_rating.h"
+#include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
-class CoreRatingTrigger : public GameFixture {
+class CoreRatingTrigger : public GameDriver {
   protected:
     // Runs ten level starts and returns, per start, whether the prompt came up.
     std::string TenStarts(int64_t showRate, bool rated) {
@@ -40,4 +40,22 @@ TEST_F(CoreRatingTrigger, CadenceByRemoteRateAndRatedFlag) {
         EXPECT_EQ(TenStarts(c.rate, c.rated), c.shown);
         EXPECT_TRUE(c.rate > 0 || SaveStore::Load<bool>("ShowRatingFirst", false));
     }
+}
+
+TEST_F(CoreRatingTrigger, ThePromptSwitchesInterstitialsOnButNotForAPlayerWhoRated) {
+    StartAds();
+    for (bool rated : {false, true}) {
+        SCOPED_TRACE(rated);
+        SaveStore::DeleteAll();
+        ads()->SetIsShowInter(false);
+        EXPECT_EQ(TenStarts(1, rated).find('P') != std::string::npos, !rated);
+        EXPECT_EQ(ads()->IsShowInter(), !rated);
+    }
+}
+
+TEST_F(CoreRatingTrigger, TheFirstPromptSwitchesInterstitialsOnWithOrWithoutTheAdsObject) {
+    ASSERT_EQ(AdsManager::Instance(), nullptr);
+    SaveStore::Save<bool>("isShowInter", false);  // the first launch switched them off
+    EXPECT_EQ(TenStarts(1, false).substr(0, 1), "P");
+    EXPECT_TRUE(SaveStore::Load<bool>("isShowInter", false));
 }

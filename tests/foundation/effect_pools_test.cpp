@@ -7,6 +7,8 @@
 #include "foundation/pooling_object.h"
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using CorvaBase::Base::DesignPattern::PoolingObject;
 using testing_support::EngineTest;
@@ -60,6 +62,7 @@ TEST_F(FoundationEffectPools, ParticlePoolMakesTenOnDemandPlaysInRotationAndGrow
 }
 
 TEST_F(FoundationEffectPools, ShortcutsPlayByTypeAndRegisteringATypeAgainReplacesIt) {
+    ExpectError("ParticlePool: no effect registered for type 9");
     auto first = Burst("First");
     auto second = Burst("Second");
     ParticlePool::Shortcut(ParticleType(3), first);

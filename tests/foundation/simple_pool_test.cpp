@@ -5,6 +5,8 @@
 #include "foundation/pool_controler.h"
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -150,6 +152,8 @@ TEST_F(FoundationSimplePool, CollectParksEveryHandedOutCopyAndReleaseDestroysOnl
 }
 
 TEST_F(FoundationSimplePool, TemplatesComeFromThePoolFolderAndAMissingKindLogs) {
+    ExpectError("SimplePool: no template of kind 0 in the pool controller or \"Pool/\"");
+    ExpectError("SimplePool: spawn of an empty template");
     Resources::Register("Pool/MiniGameTile", [](GameObject& root) {
         root.AddComponent<Tile>()->poolType = PoolType::UIMiniGame;
     });
@@ -177,6 +181,7 @@ TEST_F(FoundationSimplePool, TemplatesOfOneKindEachSpawnTheirOwnCopies) {
 }
 
 TEST_F(FoundationSimplePool, PoolControllerPreloadsItsListAndNamesAnEmptyEntry) {
+    ExpectError("Tiles : IS EMPTY!!!");
     auto prefab = TilePrefab("Tile", PoolType::UIMiniGame);
     auto* g = GameObject::Create("PoolControler");
     g->SetActive(false);

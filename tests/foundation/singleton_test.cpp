@@ -3,6 +3,8 @@
 
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -43,6 +45,7 @@ TEST_F(SingletonTest, InsPrefersTheScenesFirstActiveCopyAndFindsAnotherAfterDest
 }
 
 TEST_F(SingletonTest, FindOnlyBaseLogsAndCreatesNothing) {
+    ExpectError("Finder == null");
     EXPECT_EQ(Finder::Instance(), nullptr);
     EXPECT_EQ(Finder::Instance(), nullptr);
     EXPECT_EQ(Log::Count("Finder == null"), 2);

@@ -6,6 +6,9 @@
 
 #include "support/harness.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -114,6 +117,7 @@ TEST_F(FoundationUIManager, AScreenUnderAnInactiveParentIsLoadedButNotOpened) {
 }
 
 TEST_F(FoundationUIManager, AClassWithoutATemplateLogsAndReturnsNothing) {
+    ExpectError(HasSubstr("UIManager: no screen template for"));
     EXPECT_EQ(ui()->OpenUI<NoTemplateScreen>(), nullptr);
     EXPECT_EQ(ui()->GetUI<NoTemplateScreen>(), nullptr);
     EXPECT_TRUE(Log::Contains("no screen template for"));

@@ -219,9 +219,7 @@ TEST_F(ServicesAdsInterstitial, FakeInterstitialOverTheNativePanel) {
 
 TEST_F(ServicesAdsInterstitial, NoFillReloadsWithGrowingDelayInGameTime) {
     MediationScript::SetFill(InterUnit(), false);
-    StartServices();
-    Frames(2);
-    ads()->Init();
+    StartServices();  // consent known: the ads start-up starts the SDK on its first frame
     auto times = LoadTimes(260);  // the first load at the SDK's start, then the retries
     ASSERT_GE(times.size(), 8u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64};
@@ -255,4 +253,23 @@ TEST_F(ServicesAdsInterstitial, ALoadedAdResetsTheRetryDelay) {
     auto times = LoadTimes(5);
     ASSERT_EQ(times.size(), 2u);  // the reload 0.5 s after closing, then the first retry
     EXPECT_NEAR(times[1] - times[0], 2, 0.11);
+}
+
+TEST_F(ServicesAdsInterstitial, AFailedDisplayRunsTheCallbackAndReloadsHalfASecondLater) {
+    MediationScript::SetDisplayFails(InterUnit(), true);
+    StartAds();
+    ads()->SetIsShowInter(true);
+    int done = 0;
+    int loads = SdkCalls("mediation", "LoadInterstitial");
+    ads()->ShowInterstitial([&done] { ++done; }, "", false, true);
+    ASSERT_TRUE(eng().StepUntil([&done] { return done > 0; }, 0.2f));
+    const double failedAt = Time::timeAsDouble();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(engine::sdk::AdOverlay::FullscreenShowing());
+    EXPECT_FALSE(native()->IsShowNative);  // no native panel after an ad that never showed
+    ASSERT_TRUE(
+        eng().StepUntil([&] { return SdkCalls("mediation", "LoadInterstitial") > loads; }, 2.0f));
+    EXPECT_NEAR(Time::timeAsDouble() - failedAt, 0.5, 0.05);
+    Seconds(1.0f);
+    EXPECT_EQ(done, 1);
 }

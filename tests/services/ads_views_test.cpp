@@ -101,6 +101,7 @@ TEST_F(ServicesAdsViews, CustomMrecStandsCentredAboveTheBanner) {
 }
 
 TEST_F(ServicesAdsViews, ReInitWaitsForTheAdsStartUp) {
+    Settings({{"consent", {{"scenario", "required"}}}});  // the form is up: no ads yet
     StartServices();
     Frames(2);
     ads()->TryToReInit();

@@ -7,6 +7,9 @@
 #include "engine/storage/save_store.h"
 #include "services_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 using engine::DateTime;
 using engine::Log;
 using engine::SaveStore;
@@ -108,6 +111,9 @@ TEST_F(ServicesAnalytics, WithoutTheServicesObjectEventsAreLoggedNotSentAndNothi
 }
 
 TEST_F(ServicesAnalytics, FailingSinkNeverReachesTheGame) {
+    ExpectError(HasSubstr("analytics: cannot write"));
+    // The attribution SDK is not started in this scenario.
+    ExpectError("attribution: LogAdRevenue before InitSdk; ignored");
     StartServices();
     // The service cannot write its log: a directory sits where the file should be.
     std::filesystem::create_directories(sdk::Analytics::LogPath());

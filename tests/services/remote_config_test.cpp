@@ -150,17 +150,19 @@ TEST_F(ServicesRemoteConfig, ValueThatDoesNotParseIsSkippedAndTheRestRefresh) {
     EXPECT_TRUE(Log::Contains("\"perhaps\" for open_ad_on_off is not a bool"));
 }
 
-TEST_F(ServicesRemoteConfig, NumbersThatWouldBreakTheGameFallBackToDefaults) {
+TEST_F(ServicesRemoteConfig, NegativeNumbersFallBackToDefaultsAndZeroIsKept) {
     struct Case {
         K key;
         const char* server;
         int64_t read;
     };
     const Case cases[] = {
-        {K::inter_ad_capping_time, "0", 30},
+        // Zero capping or pause time is an operator's "no capping".
+        {K::inter_ad_capping_time, "0", 0},
         {K::inter_ad_capping_time, "-5", 30},
         {K::inter_ad_capping_time, "1", 1},
-        {K::time_pause_to_show_AOA, "0", 30},
+        {K::open_ad_capping_time, "0", 0},
+        {K::time_pause_to_show_AOA, "0", 0},
         {K::time_pause_to_show_AOA, "-1", 30},
         {K::level_show_rate, "-1", 5},
         // Zero is a valid rating start: the very first level start prompts.
@@ -177,8 +179,11 @@ TEST_F(ServicesRemoteConfig, NumbersThatWouldBreakTheGameFallBackToDefaults) {
         EXPECT_EQ(remote()->GetValue(c.key).AsLong(), c.read);
         EXPECT_EQ(SaveStore::Load<int64_t>(Key(c.key), -99), c.read);
     }
-    // A bad saved copy (an older build wrote it) is caught on load as well.
+    // A saved copy is checked on load the same way.
+    Relaunch();
     SaveStore::Save<int64_t>(Key(K::inter_ad_capping_time), 0);
+    EXPECT_EQ(RemoteConfigControl::ValueOrDefault(K::inter_ad_capping_time).AsLong(), 0);
+    SaveStore::Save<int64_t>(Key(K::inter_ad_capping_time), -2);
     EXPECT_EQ(RemoteConfigControl::ValueOrDefault(K::inter_ad_capping_time).AsLong(), 30);
 }
 

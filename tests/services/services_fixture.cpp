@@ -9,7 +9,7 @@
 #include "engine/sdk/settings.h"
 #include "engine/storage/save_store.h"
 #include "services/mrec_banner_controller.h"
-#include "services/services_object.h"
+#include "support/instant_services.h"
 
 namespace services_test {
 
@@ -32,17 +32,8 @@ void ServicesTest::SetUp() {
     AdsManager::clearShowInterWin = nullptr;
     AdsManager::onLoadAppOpen = nullptr;
     AdsManager::onShowAppOpen = nullptr;
-    settings_ = {
-        {"mediation",
-         {{"init_latency", 0},
-          {"interstitial", {{"load_latency", 0}}},
-          {"rewarded", {{"load_latency", 0}}},
-          {"banner", {{"load_latency", 0}}},
-          {"mrec", {{"load_latency", 0}}}}},
-        {"analytics", {{"check_latency", 0}}},
-        {"remote_config", {{"fetch_latency", 0}, {"defaults", {{"MREC_AD_UNIT_ID", kMrecUnit}}}}},
-        {"attribution", {{"conversion_latency", 0}}},
-    };
+    settings_ = testing_support::InstantSdkSettings();
+    settings_["remote_config"]["defaults"] = {{"MREC_AD_UNIT_ID", kMrecUnit}};
     Settings(nlohmann::json::object());
 }
 
@@ -55,15 +46,11 @@ void ServicesTest::TearDown() {
 
 void ServicesTest::Settings(const nlohmann::json& patch) {
     settings_.merge_patch(patch);
-    std::ofstream(dir_->path() / engine::sdk::Settings::kFileName, std::ios::trunc)
-        << settings_.dump(2);
-    engine::sdk::Settings::Reload();
+    testing_support::UseSdkSettings(dir_->path(), settings_);
 }
 
 void ServicesTest::StartServices() {
-    static const engine::PrefabRef prefab =
-        engine::MakePrefab(services::kServicesResource, services::BuildServicesObject);
-    services_ = engine::Instantiate(prefab);
+    services_ = testing_support::InstantiateServices();
 }
 
 void ServicesTest::StartAds() {

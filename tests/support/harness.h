@@ -1,5 +1,8 @@
 #pragma once
-// Headless harness: a fresh engine, data folder and captured log per test.
+// Headless harness: a fresh engine, data folder and captured log per test. Every test, with or
+// without this fixture, fails on an error line it did not declare: ExpectError for a line the
+// scenario must log, AllowErrors for lines a stretch of it may log.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +11,24 @@
 #include "engine/engine.h"
 
 namespace testing_support {
+
+// An error line: a string literal matches the whole line, ::testing::HasSubstr a part of it.
+using ErrorLine = ::testing::Matcher<const std::string&>;
+
+// The test fails unless a matching error line is logged before it ends; every such line is allowed.
+void ExpectError(ErrorLine line);
+
+// Matching error lines are allowed while this lives; none is required.
+class AllowErrors {
+  public:
+    explicit AllowErrors(ErrorLine line);
+    ~AllowErrors();
+    AllowErrors(const AllowErrors&) = delete;
+    AllowErrors& operator=(const AllowErrors&) = delete;
+
+  private:
+    int id_;
+};
 
 // A temporary folder removed when the test ends.
 class TempDir {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/app/app.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/png.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
@@ -19,6 +20,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/harness.h"
+
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
 
 using namespace engine;
 
@@ -126,6 +130,7 @@ TEST_F(AppArgs, FlagsAreReadAndBadValuesRefused) {
         std::vector<char*> argv{const_cast<char*>("minigame-ladder")};
         for (auto& a : c.args)
             argv.push_back(a.data());
+        if (!c.ok) ExpectError(HasSubstr(c.args[0]));  // the refused flag is named
         AppOptions o;
         bool ok = App::ParseArgs(int(argv.size()), argv.data(), o);
         EXPECT_EQ(ok, c.ok) << (c.args.empty() ? "" : c.args[0]);
@@ -196,13 +201,92 @@ TEST_F(AppWindow, MouseIsFingerZeroAndFocusLossPausesTheGame) {
         // Window 540 x 960 shows the 1080 x 1920 screen at half size: (270, 480) is its centre.
         PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
         PushMouse(SDL_MOUSEBUTTONUP, 270, 480);
-        PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     };
+    auto* away = GameObject::Create("Away")->AddComponent<OnFrame>();
+    away->at = 5;
+    away->fn = [] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); };
     AppOptions o;
     o.frames = 8;
     ASSERT_EQ(App::Run(eng(), o), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(probe->pauses, 1);
     EXPECT_EQ(probe->focusLost, 1);
+    EXPECT_EQ(probe->resumes, 0);
+}
+
+namespace {
+// Notes game and real time on every frame, and what the audio output did when the pause came.
+struct TimeProbe : Component {
+    std::vector<double> gameTimes, realTimes;
+    bool audioPausedWithTheGame = false;
+    void Update() override {
+        gameTimes.push_back(Time::time());
+        realTimes.push_back(Time::realtimeSinceStartup());
+    }
+    void OnApplicationPause(bool paused) override {
+        if (auto* audio = Engine::Get().FindService<AudioSystem>(); audio && paused)
+            audioPausedWithTheGame = audio->outputPaused();
+    }
+};
+Uint32 PushFocusGained(Uint32, void*) {
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    return 0;
+}
+}  // namespace
+
+TEST_F(AppWindow, InTheBackgroundNoTimePassesForTheGameUntilTheWindowIsBack) {
+    VideoDriver driver;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    eng().Service<AudioSystem>();
+    auto* probe = GameObject::Create("Probe")->AddComponent<TimeProbe>();
+    auto* trigger = GameObject::Create("Trigger")->AddComponent<OnFrame>();
+    trigger->at = 3;
+    trigger->fn = [] {
+        PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        SDL_AddTimer(400, PushFocusGained, nullptr);  // back after 0.4 s away
+    };
+    AppOptions o;
+    o.frames = 30;
+    ASSERT_EQ(App::Run(eng(), o), 0);
+    EXPECT_EQ(trigger->pauses, 1);
+    EXPECT_EQ(trigger->resumes, 1);
+    EXPECT_TRUE(probe->audioPausedWithTheGame);
+    ASSERT_GT(probe->gameTimes.size(), 4u);
+    ASSERT_LT(probe->gameTimes.size(), 30u) << "frames were stepped while away";
+    // The first frame back counts its own time only, not the time away.
+    EXPECT_LT(probe->gameTimes[3] - probe->gameTimes[2], 0.1);
+    EXPECT_LT(probe->realTimes[3] - probe->realTimes[2], 0.1);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+TEST_F(AppWindow, AWindowThatNeverHadFocusRunsOn) {
+    // A real X server hands the window its focus itself; the dummy driver never does.
+    if (std::getenv("DISPLAY")) GTEST_SKIP() << "the X server gives the window focus";
+    VideoDriver driver;
+    auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();
+    probe->at = 2;
+    probe->fn = [] { PushWindow(SDL_WINDOWEVENT_FOCUS_LOST); };
+    AppOptions o;
+    o.frames = 6;
+    ASSERT_EQ(App::Run(eng(), o), 0);
+    EXPECT_EQ(probe->frames, 6);
+    EXPECT_EQ(probe->pauses, 0);
+}
+
+TEST_F(AppWindow, MinimisingPausesAndRestoringResumes) {
+    VideoDriver driver;
+    auto* probe = GameObject::Create("Probe")->AddComponent<OnFrame>();
+    probe->at = 2;
+    probe->fn = [] {
+        PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+        PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);  // focus alone does not bring it back
+    };
+    AppOptions o;
+    o.frames = 6;
+    ASSERT_EQ(App::Run(eng(), o), 0);
+    EXPECT_EQ(probe->frames, 2);
+    EXPECT_EQ(probe->pauses, 1);
     EXPECT_EQ(probe->resumes, 0);
 }

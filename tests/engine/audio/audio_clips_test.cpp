@@ -4,6 +4,9 @@
 
 #include "audio_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 using namespace engine;
 using audio_test::AudioTest;
 
@@ -26,6 +29,7 @@ TEST_F(AudioClipsTest, SameNameGivesTheSameClip) {
 }
 
 TEST_F(AudioClipsTest, LoopsHaveExactlyTheAskedFrames) {
+    ExpectError(HasSubstr("AudioClips: clip \"Stage_Trill_a\" asked with length 1e-05 s"));
     const std::pair<double, int64_t> cases[] = {
         {4.8, 230400}, {4.785, 229680}, {1.0 / 3.0, 16000}, {0.00001, 0}, {9.6, 460800}};
     for (auto [seconds, frames] : cases) {
@@ -90,6 +94,7 @@ TEST_F(AudioClipsTest, SynthesizedDataLoadsOnDemand) {
 }
 
 TEST_F(AudioClipsTest, BadLengthIsRefusedAndNeverPlays) {
+    ExpectError(HasSubstr("AudioClips: clip \"Loop\" asked with length"));
     for (double bad : {0.0, -1.0, 1e9, std::nan("")}) {
         auto c = AudioClips::Get("Loop", bad);
         EXPECT_EQ(c->loadState(), AudioDataLoadState::Failed);

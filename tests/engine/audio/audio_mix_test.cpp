@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(AudioOneShot, AudioOneShotTest,
                                            OneShotCase{"Scaled", 1.0f, 0.5f, 0.25f},
                                            OneShotCase{"SilencedLater", 1.0f, 1.0f, 0.0f},
                                            OneShotCase{"ScaleZeroIsSilent", 1.0f, 0.0f, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AudioMixTest, ScaleZeroCallCutsWhatStillSoundsOnTheSource) {
     // The effect manager sets the source volume to the scale before each one-shot: a call at

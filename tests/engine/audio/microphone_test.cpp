@@ -5,6 +5,8 @@
 
 #include "audio_fixture.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using audio_test::AudioTest;
 
@@ -118,6 +120,8 @@ TEST_F(AudioMicrophoneTest, EndStopsAndKeepsTheClip) {
 }
 
 TEST_F(AudioMicrophoneTest, BadRequestIsRefused) {
+    ExpectError("Microphone: cannot record 0 s at 48000 Hz; recording not started");
+    ExpectError("Microphone: cannot record 20 s at -5 Hz; recording not started");
     MicrophoneTest::Inject(MicrophoneSignal::Silence());
     EXPECT_EQ(Microphone::Start("", true, 0, 48000), nullptr);
     EXPECT_EQ(Microphone::Start("", true, 20, -5), nullptr);

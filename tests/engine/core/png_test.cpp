@@ -4,6 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/png.h"
+#include "support/harness.h"
+
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
 
 namespace engine {
 namespace {
@@ -22,6 +26,8 @@ TEST(CorePng, EncodeDecodeKeepsEveryPixel) {
 }
 
 TEST(CorePng, BadInputGivesNothing) {
+    ExpectError(HasSubstr("PNG encode: bad image"));
+    ExpectError(HasSubstr("PNG decode failed"));
     Log::SetEcho(false);
     EXPECT_TRUE(Png::Encode(Image{2, 2, std::vector<uint8_t>(3)}).empty());
     EXPECT_TRUE(Png::Encode(Image{}).empty());

@@ -1,6 +1,8 @@
 // Scenes, prefabs and resources as the game's loaders use them.
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -77,6 +79,7 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
 }
 
 TEST_F(SceneTest, UnknownSceneLogsAndLoadsNothing) {
+    ExpectError("Scene 'Nope' couldn't be loaded because it has not been registered");
     SceneManager::LoadScene("Nope");
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
     Frames(1);
@@ -84,6 +87,7 @@ TEST_F(SceneTest, UnknownSceneLogsAndLoadsNothing) {
 }
 
 TEST_F(SceneTest, ResourcesLoadAllInRegistrationOrderAndAssetsStayInert) {
+    ExpectError("Resources: nothing at \"Nope\"");
     struct Screen : Component {
         int order = 0;
     };

@@ -4,6 +4,8 @@
 
 #include "support/harness.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using testing_support::EngineTest;
 
@@ -106,6 +108,7 @@ TEST_F(SchedulingTest, DestructionDropsDelayedCallsAndRoutines) {
 }
 
 TEST_F(SchedulingTest, StartingOnInactiveObjectFailsWithALogLine) {
+    ExpectError("Coroutine couldn't be started because the game object 'W' is inactive!");
     Waiter* w = MakeWaiter();
     w->gameObject()->SetActive(false);
     RoutineHandle h = w->StartCoroutine(w->GameWait());

@@ -4,6 +4,8 @@
 #include "engine/device/device_camera_texture.h"
 #include "tests/engine/device/device_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -65,6 +67,7 @@ TEST_F(DeviceCameraTest, OrientationIsWhatTheDeviceReports) {
 }
 
 TEST_F(DeviceCameraTest, NoCameraMeansNothingPlays) {
+    ExpectError("Camera: no device named \"Desktop Back Camera\"");
     DeviceCamera::SetDevices({});
     EXPECT_TRUE(DeviceCamera::Devices().empty());
     DeviceCameraTexture cam("Desktop Back Camera", 320, 240, 30);

@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/device/gallery.h"
 #include "engine/time/clock.h"
+#include "support/harness.h"
 
 namespace engine::testing_device {
 

@@ -7,6 +7,9 @@
 #include "engine/device/gallery.h"
 #include "tests/engine/device/device_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -86,6 +89,7 @@ void PrintTo(const UnsafeCase& c, std::ostream* os) {
 class DeviceGalleryUnsafe : public DeviceTest, public ::testing::WithParamInterface<UnsafeCase> {};
 
 TEST_P(DeviceGalleryUnsafe, NameThatCouldLeaveTheAlbumIsRefused) {
+    ExpectError(HasSubstr("Gallery: save failed: unsafe album or file name"));
     std::optional<GallerySaveResult> result;
     Gallery::SavePng(Png::Encode(Picture(1, 2, 3)), GetParam().album, GetParam().file,
                      [&](const GallerySaveResult& r) { result = r; });
@@ -106,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeCase{"../../data", "a.png"}, UnsafeCase{"/tmp", "a.png"}));
 
 TEST_F(DeviceGallery, BytesThatAreNotPngAreRefused) {
+    ExpectError("Gallery: save failed: not PNG data (9 bytes)");
     std::optional<GallerySaveResult> result;
     std::vector<uint8_t> junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     Gallery::SavePng(junk, kAlbum, "junk.png", [&](const GallerySaveResult& r) { result = r; });

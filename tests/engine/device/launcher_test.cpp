@@ -4,6 +4,9 @@
 #include "engine/device/launcher.h"
 #include "tests/engine/device/device_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -38,6 +41,7 @@ TEST_F(DeviceLauncher, SettingsScreensNameTheirSystemAction) {
 }
 
 TEST_F(DeviceLauncher, PackageNameIsASettingTheUserFileCanOverride) {
+    ExpectError(HasSubstr("device.json is not valid JSON; ignored"));
     const std::string shipped = AppInfo::PackageName();
     EXPECT_FALSE(shipped.empty());
     { std::ofstream(Paths::DataDir() / "device.json") << R"({"packageName": "com.user.build"})"; }

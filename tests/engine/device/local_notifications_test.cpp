@@ -4,6 +4,9 @@
 #include "engine/device/permissions.h"
 #include "tests/engine/device/device_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -73,6 +76,8 @@ TEST_F(DeviceNotifications, CancelAllIsSavedToo) {
 }
 
 TEST_F(DeviceNotifications, UnregisteredChannelSchedulesNothing) {
+    ExpectError(
+        "Local notifications: channel \"channel_id\" is not registered; \"Lost\" not scheduled");
     EXPECT_FALSE(LocalNotifications::Schedule("channel_id", At(1, 31, 11, "Lost")));
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
     EXPECT_TRUE(Log::Contains("is not registered"));
@@ -90,6 +95,7 @@ TEST_F(DeviceNotifications, OneOffsDueWhileClosedAreGoneAfterRestart) {
 }
 
 TEST_F(DeviceNotifications, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
+    ExpectError(HasSubstr("local_notifications.json is not valid JSON"));
     { std::ofstream(LocalNotifications::FilePath()) << "{ not json"; }
     LocalNotifications::Reload();
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());

@@ -5,6 +5,8 @@
 #include "engine/device/permissions.h"
 #include "tests/engine/device/device_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -125,6 +127,7 @@ TEST_F(DevicePermissions, DesktopGrantsEverythingWithoutAPrompt) {
 }
 
 TEST_F(DevicePermissions, UnknownPermissionIsDeniedAndLogged) {
+    ExpectError("Permission: unknown permission \"android.permission.FLY\"; answering denied");
     EXPECT_FALSE(Permissions::Has("android.permission.FLY"));
     Permissions::Request("android.permission.FLY", Callbacks());
     Pump(1);

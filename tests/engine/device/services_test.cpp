@@ -6,6 +6,8 @@
 #include "engine/device/toast.h"
 #include "tests/engine/device/device_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace engine::testing_device {
 namespace {
 
@@ -46,6 +48,7 @@ TEST_F(DeviceHaptics, PulsesAreRecordedInOrder) {
 using DeviceScreen = DeviceTest;
 
 TEST_F(DeviceScreen, DefaultsAndSettings) {
+    ExpectError("Screen: ignoring size 0x100");
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Screen::Height(), 1920);
     EXPECT_EQ(Screen::SafeArea().width, 1080);

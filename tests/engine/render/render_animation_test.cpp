@@ -5,6 +5,8 @@
 #include "engine/render/skeleton_animation.h"
 #include "render_fixture.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using render_test::RenderFixture;
 
@@ -111,6 +113,7 @@ TEST_F(RenderAnimator, TriggersBoolsExitTimesAndSpeedDriveTheStates) {
 }
 
 TEST_F(RenderAnimator, LoopingStateSendsItsEventOncePerLoopAndMissingReceiversAreReported) {
+    ExpectError("message 'Shake' sent to Panel has no receiver");
     eng().StepSeconds(1.2f);  // Idle loops every 0.5 s with an event at 0.1 s: 0.1, 0.6, 1.1
     long n = std::count_if(recv->calls.begin(), recv->calls.end(),
                            [](auto& c) { return c.first == "Shake:idle"; });
@@ -145,6 +148,7 @@ TEST_F(RenderClips, ClipPlayerPlaysNamedClipsOnce) {
 }
 
 TEST_F(RenderClips, SkeletonCompletesOncePerLoopHonoursTimeScaleAndTint) {
+    ExpectError("Animation not found: fly");
     auto* g = GameObject::Create("Bobzi");
     auto* sk = g->AddComponent<SkeletonAnimation>();
     sk->AddAnimation("idle", 0.5f);

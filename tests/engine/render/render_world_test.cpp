@@ -5,6 +5,8 @@
 #include "engine/render/text_mesh.h"
 #include "render_fixture.h"
 
+using testing_support::ExpectError;
+
 using namespace engine;
 using render_test::RenderFixture;
 
@@ -17,6 +19,7 @@ Vec2 ScreenOf(Vec2 world) {
 }  // namespace
 
 TEST_F(RenderWorld, LineRendererDrawsItsWidthAndGradientInWorldOrLocalSpace) {
+    ExpectError("LineRenderer.SetPosition: index 7 out of bounds (2 points)");
     auto* g = GameObject::Create("Line");
     auto* line = g->AddComponent<LineRenderer>();
     line->SetPositionCount(2);

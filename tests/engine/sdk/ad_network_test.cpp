@@ -12,6 +12,8 @@
 #include "engine/sdk/settings.h"
 #include "sdk_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace {
 using namespace engine::sdk;
 
@@ -73,6 +75,7 @@ TEST_F(SdkAdNetwork, InitialiseReportsTheAdapterStatusMap) {
 }
 
 TEST_F(SdkAdNetwork, FailedStartAnswersNullAndFailsWaitingLoads) {
+    ExpectError("ad network: start failed (scripted)");
     AdNetworkScript::SetInitFails(true);
     const AdError* seen = nullptr;
     bool answered = false;

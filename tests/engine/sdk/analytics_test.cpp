@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/sdk/analytics.h"
+#include "engine/time/clock.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -24,6 +25,30 @@ std::vector<nlohmann::json> ReadLines() {
 }
 
 using SdkAnalytics = sdk_test::SdkTest;
+
+TEST_F(SdkAnalytics, EachLaunchHasItsOwnSessionAndEveryLineItsUtcTime) {
+    engine::Clock::Set(engine::DateTime::FromLocal(2026, 12, 27, 17, 5, 9), 60);
+    Analytics::LogEvent("level_start");
+    engine::Clock::Advance(0.25);
+    Analytics::LogEvent("level_complete");
+    Analytics::Reset();  // the next launch appends to the same file
+    engine::Clock::Advance(90);
+    Analytics::LogEvent("level_start");
+    engine::Clock::UseSystem();
+
+    auto lines = ReadLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["time"], "2026-12-27T17:05:09.000Z");
+    EXPECT_EQ(lines[1]["time"], "2026-12-27T17:05:09.250Z");
+    EXPECT_EQ(lines[2]["time"], "2026-12-27T17:06:39.250Z");
+    EXPECT_EQ(lines[0]["session"], lines[1]["session"]);
+    EXPECT_NE(lines[1]["session"], lines[2]["session"]);
+    EXPECT_EQ(lines[0]["session"].get<std::string>().size(), 16u);
+    std::vector<int> seqs;
+    for (auto& l : lines)
+        seqs.push_back(l["seq"]);
+    EXPECT_EQ(seqs, (std::vector<int>{1, 2, 1}));  // counted per session
+}
 
 TEST_F(SdkAnalytics, LinesInOrderWithTypedParametersAndTimes) {
     double gameTime = 12.5;

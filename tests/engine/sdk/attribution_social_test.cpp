@@ -10,6 +10,8 @@
 #include "engine/sdk/social.h"
 #include "sdk_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace {
 using engine::sdk::Attribution;
 using engine::sdk::AttributionScript;
@@ -51,6 +53,10 @@ TEST_F(SdkAttribution, DeviceIdIsEmptyBeforeStartAndKeptBetweenRuns) {
 }
 
 TEST_F(SdkAttribution, CallsBeforeInitAreReportedAndIgnored) {
+    ExpectError("attribution: SendEvent before InitSdk; ignored");
+    ExpectError("attribution: StartSdk before InitSdk; ignored");
+    ExpectError("attribution: LogAdRevenue before InitSdk; ignored");
+    ExpectError("attribution: InitSdk needs a developer key and an application id");
     Attribution::SendEvent("af_inters_call_show");
     Attribution::StartSdk();
     Attribution::LogAdRevenue(
@@ -104,6 +110,7 @@ TEST_F(SdkAttribution, ConversionFailureAndCallbackParsing) {
 using SdkSocial = sdk_test::SdkTest;
 
 TEST_F(SdkSocial, InitThenActivateAndHideCallback) {
+    ExpectError("social: ActivateApp before the SDK is initialised; ignored");
     Social::ActivateApp();
     EXPECT_TRUE(engine::Log::Contains("ActivateApp before the SDK is initialised"));
     bool done = false;
@@ -127,6 +134,7 @@ TEST_F(SdkSocial, InitThenActivateAndHideCallback) {
 }
 
 TEST_F(SdkSocial, FailedInitStillCallsBack) {
+    ExpectError("social: no application id in the settings");
     for (const char* how : {"scripted", "no app id"}) {
         SCOPED_TRACE(how);
         NewRun();

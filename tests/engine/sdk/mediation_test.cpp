@@ -8,6 +8,9 @@
 #include "engine/sdk/settings.h"
 #include "sdk_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 namespace {
 using engine::sdk::AdOverlay;
 using engine::sdk::CallLog;
@@ -217,6 +220,10 @@ TEST_F(SdkMediation, ShowThatCannotHappenFailsWithoutPause) {
 }
 
 TEST_F(SdkMediation, CallsBeforeInitReportErrorsAndNeverInitialiseWithoutKey) {
+    ExpectError(HasSubstr("mediation: LoadInterstitial before InitializeSdk"));
+    ExpectError(HasSubstr("mediation: ShowInterstitial before InitializeSdk"));
+    ExpectError(HasSubstr("mediation: CreateBanner before InitializeSdk"));
+    ExpectError("mediation: InitializeSdk without an SDK key (SetSdkKey first)");
     Mediation::LoadInterstitial(inter);
     Mediation::ShowInterstitial(inter, "p");
     Mediation::CreateBanner(banner, Mediation::Position::BottomCenter);

@@ -6,6 +6,8 @@
 #include "engine/sdk/remote_config.h"
 #include "sdk_fixture.h"
 
+using testing_support::ExpectError;
+
 namespace {
 using engine::sdk::Analytics;
 using engine::sdk::FetchFailureReason;
@@ -137,6 +139,7 @@ TEST_F(SdkRemoteConfig, MalformedValuesFileGivesShippedValuesAndOneLine) {
 }
 
 TEST_F(SdkRemoteConfig, FetchBeforeTheDependencyCheckFails) {
+    ExpectError("remote config: Fetch before a dependency check reported the service available");
     NewRun();
     std::optional<TaskStatus> task;
     RemoteConfig::Fetch(0, [&](TaskStatus t) { task = t; });

@@ -13,6 +13,9 @@
 #include "engine/storage/save_store.h"
 #include "storage_fixture.h"
 
+using ::testing::HasSubstr;
+using testing_support::ExpectError;
+
 namespace storage_test {
 namespace {
 
@@ -94,6 +97,7 @@ TEST_F(StorageCorrupt, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         UseFolder("case" + std::to_string(i));
+        ExpectError(HasSubstr("case" + std::to_string(i) + "/save.db cannot be read ("));
         cases[i].make(DbPath());
         ASSERT_FALSE(HasFatalFailure());
         const std::string bad = ReadBytes(DbPath());
@@ -121,6 +125,7 @@ TEST_F(StorageCorrupt, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
 
 // A stale WAL beside a fresh file would be replayed into it, so it goes with the bad file.
 TEST_F(StorageCorrupt, TheWriteAheadLogMovesWithTheFile) {
+    ExpectError(HasSubstr("cannot be read (file is not a database); moved it to"));
     WriteBytes(DbPath(), Garbage(4096, 5));
     const std::string wal = Garbage(5000, 6);
     WriteBytes(WalOf(DbPath()), wal);
@@ -134,6 +139,7 @@ TEST_F(StorageCorrupt, TheWriteAheadLogMovesWithTheFile) {
 }
 
 TEST_F(StorageCorrupt, ASecondBadFileInTheSameSecondGetsItsOwnName) {
+    ExpectError(HasSubstr("cannot be read (file is not a database); moved it to"));
     Clock::Set(DateTime::FromLocal(2026, 3, 1, 12, 0, 0));
     WriteBytes(DbPath(), Garbage(4096, 7));
     SaveStore::Save<int>("LevelPlaying", 1);
@@ -154,6 +160,8 @@ TEST_F(StorageCorrupt, ASecondBadFileInTheSameSecondGetsItsOwnName) {
 // A good file another process holds locked is not damaged: it stays where it is, and this
 // session runs on values kept in memory.
 TEST_F(StorageCorrupt, AFileLockedByAnotherProcessIsLeftInPlace) {
+    ExpectError(HasSubstr(
+        "(database is locked); it is left as it is and nothing saved this session will be kept"));
     SaveStore::Save<int>("LevelPlaying", 9);
     Storage::Close();
     sqlite3* other = nullptr;

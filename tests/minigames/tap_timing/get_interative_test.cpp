@@ -2,17 +2,19 @@
 #include "minigames/tap_timing/get_interative.h"
 #include "bare_loop.h"
 #include "engine/physics2d/physics2d.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
+
+using testing_support::ExpectError;
 
 using namespace engine;
 
 namespace {
-class TapTimingGetInterative : public TapFixture {
+class TapTimingGetInterative : public SweepDriver {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({Bare({})});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         auto* zone = GameObject::Create("Zone");
         zone->transform()->SetPosition({0, -3, 0});
@@ -20,7 +22,7 @@ class TapTimingGetInterative : public TapFixture {
         box->SetIsTrigger(true);
         box->SetSize({1, 1});
         probe = zone->AddComponent<GetInterative>();
-        probe->moveLoop = gameAs<RecordingLoop>();
+        probe->moveLoop = GameAs<RecordingLoop>();
         probe->callAction = [this] { ++actions; };
         probe->callIsCol = [this] { ++collisions; };
     }
@@ -43,7 +45,7 @@ class TapTimingGetInterative : public TapFixture {
         Frames(3);
     }
     void TapWith(bool win) {
-        gameAs<RecordingLoop>()->distanceMatch = win ? 100.0f : 0.0f;
+        GameAs<RecordingLoop>()->distanceMatch = win ? 100.0f : 0.0f;
         TapPlayArea();
         ASSERT_EQ(game()->isWin, win);
     }
@@ -53,6 +55,7 @@ class TapTimingGetInterative : public TapFixture {
 }  // namespace
 
 TEST_F(TapTimingGetInterative, ContactsBeforeTheTapNeitherCountNorUseUpTheOneEvaluation) {
+    ExpectError(MoveLoop::kWinLog);
     Transform* early = Body("Match", 2);
     Enter(early);
     Leave(early);
@@ -68,6 +71,7 @@ TEST_F(TapTimingGetInterative, ContactsBeforeTheTapNeitherCountNorUseUpTheOneEva
 }
 
 TEST_F(TapTimingGetInterative, OnlyTheFirstContactAfterTheTapIsEvaluatedWhateverItsTag) {
+    ExpectError(MoveLoop::kWinLog);
     TapWith(true);
     Enter(Body("Untagged", 2));
     EXPECT_TRUE(probe->isChecked);
@@ -78,6 +82,7 @@ TEST_F(TapTimingGetInterative, OnlyTheFirstContactAfterTheTapIsEvaluatedWhatever
 }
 
 TEST_F(TapTimingGetInterative, AMatchCallsTheWinActionOnlyAfterAWonTap) {
+    ExpectError(MoveLoop::kLoseLog);
     TapWith(false);
     Enter(Body("Match", 2));
     EXPECT_TRUE(probe->isMarch);
@@ -86,6 +91,7 @@ TEST_F(TapTimingGetInterative, AMatchCallsTheWinActionOnlyAfterAWonTap) {
 }
 
 TEST_F(TapTimingGetInterative, AFirstCheckContactReportsTheCollisionOnly) {
+    ExpectError(MoveLoop::kWinLog);
     TapWith(true);
     Enter(Body("CheckColFirst", 2));
     EXPECT_FALSE(probe->isMarch);

@@ -4,18 +4,20 @@
 
 #include "bare_loop.h"
 #include "engine/tween/game_tween.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
+
+using testing_support::ExpectError;
 
 using namespace engine;
 
 namespace {
-class TapTimingMoveLoop : public TapFixture {
+class TapTimingMoveLoop : public SweepDriver {
   protected:
     void Play(BareSpec s) {
         BuildWith({Bare(s)});
-        PlayLevel();
+        PlayLadder(0);
     }
-    RecordingLoop* rec() const { return gameAs<RecordingLoop>(); }
+    RecordingLoop* rec() const { return GameAs<RecordingLoop>(); }
     float X() const { return rec()->transform()->position().x; }
     // Game seconds until the swept object reaches x (within a hair).
     float SecondsToReach(float x, float maxSeconds = 5) {
@@ -63,6 +65,8 @@ TEST_F(TapTimingMoveLoop,
 }
 
 TEST_F(TapTimingMoveLoop, TheTestWinsWithinTheRadiusInThePlaneAndHandsTheResultToTheMember) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     struct Case {
         const char* what;
         Vec3 at;  // where the swept object stands at the tap
@@ -94,6 +98,7 @@ TEST_F(TapTimingMoveLoop, TheTestWinsWithinTheRadiusInThePlaneAndHandsTheResultT
 }
 
 TEST_F(TapTimingMoveLoop, ADistanceEqualToTheRadiusWins) {
+    ExpectError(MoveLoop::kWinLog);
     Play({});
     WaitAppeared();
     GameTween::KillAll(false);
@@ -104,6 +109,7 @@ TEST_F(TapTimingMoveLoop, ADistanceEqualToTheRadiusWins) {
 }
 
 TEST_F(TapTimingMoveLoop, AWinSnapsAlongTheAxisTheCheckNamesAndZeroesZ) {
+    ExpectError(MoveLoop::kWinLog);
     struct Case {
         TypeRangeCheck axis;
         Vec3 expected;
@@ -131,6 +137,7 @@ TEST_F(TapTimingMoveLoop, AWinSnapsAlongTheAxisTheCheckNamesAndZeroesZ) {
 }
 
 TEST_F(TapTimingMoveLoop, TheTapKillsEveryTweenAndASecondTapIsNotCounted) {
+    ExpectError(MoveLoop::kLoseLog);
     Play({});
     WaitAppeared();
     auto* deco = GameObject::Create("Decoration");
@@ -181,10 +188,13 @@ TEST_F(TapTimingMoveLoop, WhenTheTimeRunsOutTheLossTintComesOnceAfterAFifthOfASe
     Seconds(2.0f);
     EXPECT_EQ(rec()->tints, 1);
     EXPECT_TRUE(rec()->calls.empty());
-    EXPECT_TRUE(LoseShown());
+    EXPECT_TRUE(Shown(lose()));
 }
 
 TEST_F(TapTimingMoveLoop, AnEmptyStepListSweepsFromTheLeftAtTheTemplatesSpeed) {
+    ExpectError(
+        "MoveLoop Mover: no step 0 in the level's step list; sweeping from the left at 2 s");
+    ExpectError(MoveLoop::kLoseLog);
     BareSpec s;
     s.steps.clear();
     Play(s);
@@ -199,6 +209,8 @@ TEST_F(TapTimingMoveLoop, AnEmptyStepListSweepsFromTheLeftAtTheTemplatesSpeed) {
 }
 
 TEST_F(TapTimingMoveLoop, BoundariesAtOnePointLeaveTheObjectThereWithoutBreakingTheLevel) {
+    ExpectError("MoveLoop Mover: the sweep's boundaries are at one point");
+    ExpectError(MoveLoop::kWinLog);
     BareSpec s;
     s.left = s.right = {-1, 0, 0};
     s.target = {-1, 0, 0};
@@ -209,6 +221,7 @@ TEST_F(TapTimingMoveLoop, BoundariesAtOnePointLeaveTheObjectThereWithoutBreaking
     WaitAppeared();
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(X(), -1.0f);
+    EXPECT_EQ(Log::Count("at one point"), 1) << "told once, not on every leg";
     EXPECT_TRUE(std::isfinite(rec()->transform()->position().y));
     TapPlayArea();
     ASSERT_EQ(rec()->calls.size(), 1u);

@@ -13,6 +13,9 @@ struct TapGameCase {
     float losePanelAfter;  // seconds from the tap to the loss panel
     bool loseResetsSound;  // the loss goes through GameLose
     bool missMoves;        // a missed tap still moves the swept object
+    // What is heard from the tap to the panel: the game's own ending, then the panel's sound.
+    std::vector<std::string> winSounds;
+    std::vector<std::string> loseSounds;
 };
 
 const std::vector<TapGameCase>& TapGames();

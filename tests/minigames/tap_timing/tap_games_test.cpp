@@ -4,7 +4,9 @@
 #include "core/global_config.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/game_tween.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
+
+using testing_support::ExpectError;
 
 using namespace engine;
 
@@ -12,22 +14,21 @@ namespace {
 // Frames of latency where one motion hands over to the next.
 constexpr float kSlack = 0.12f;
 
-class TapTimingGame : public TapFixture, public ::testing::WithParamInterface<TapGameCase> {
+class TapTimingGame : public SweepDriver, public ::testing::WithParamInterface<TapGameCase> {
   protected:
     void SetUp() override {
-        TapFixture::SetUp();
+        SweepDriver::SetUp();
         BuildWith({GetParam().make()});
         Start();
     }
     void Start() {
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(game(), nullptr);
     }
-    int LevelPlaying() const { return SaveStore::Load<int>(LevelManager::kLevelPlayingKey, 0); }
     // Taps in the play area; seconds of game time from the tap until `shown` holds.
     float TapAndTime(const std::function<bool()>& shown, float maxSeconds = 8) {
-        TapPlayAreaDown();
+        PressPlayArea();
         float start = Time::time();
         if (!eng().StepUntil(shown, maxSeconds)) return -1;
         return Time::time() - start;
@@ -45,36 +46,40 @@ class TapTimingGame : public TapFixture, public ::testing::WithParamInterface<Ta
 }  // namespace
 
 TEST_P(TapTimingGame, TapAtTheTargetWinsAndShowsTheCompletionPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kWinLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
-    float t = TapAndTime([this] { return AnyResultShown(); });
+    float t = TapAndTime([this] { return ResultShown(); });
     EXPECT_TRUE(game()->isWin);
-    EXPECT_TRUE(WinShown());
-    EXPECT_FALSE(LoseShown());
+    EXPECT_TRUE(Shown(complete()));
+    EXPECT_FALSE(Shown(lose()));
     EXPECT_NEAR(t, c.winPanelAfter, kSlack);
     EXPECT_EQ(LevelPlaying(), 1);
 }
 
 TEST_P(TapTimingGame, TapOffTheTargetLosesAndShowsTheLossPanelAfterItsEnding) {
+    ExpectError(MoveLoop::kLoseLog);
     const TapGameCase& c = GetParam();
     ASSERT_TRUE(DriveUntilBeyond(game()->distanceMatch * 3));
     GlobalConfig::Ins()->isResetSound = false;
-    TapPlayAreaDown();
+    PressPlayArea();
     float start = Time::time();
     Vec3 atTap = game()->transform()->position();
     Seconds(0.3f);
     EXPECT_FALSE(game()->isWin);
     EXPECT_EQ(Vec3::Distance(atTap, game()->transform()->position()) > 0.01f, c.missMoves);
-    ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 8));
+    ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 8));
     EXPECT_NEAR(Time::time() - start, c.losePanelAfter, kSlack);
-    EXPECT_TRUE(LoseShown());
-    EXPECT_FALSE(WinShown());
+    EXPECT_TRUE(Shown(lose()));
+    EXPECT_FALSE(Shown(complete()));
     EXPECT_EQ(GlobalConfig::Ins()->isResetSound, c.loseResetsSound);
     EXPECT_TRUE(Tinted());
     EXPECT_EQ(LevelPlaying(), 0);
 }
 
 TEST_P(TapTimingGame, ATapExactlyTheRadiusAwayWinsAndJustBeyondLoses) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     struct Case {
         const char* what;
         float offsetInRadii;
@@ -106,7 +111,7 @@ TEST_P(TapTimingGame, TapsOverTheInterfaceOrBeforeTheCurtainAreIgnored) {
     EXPECT_FALSE(level()->isGameDone);
     EXPECT_GT(Vec3::Distance(before, game()->transform()->position()), 0.01f);
     // A fresh level, tapped while its curtain is still up.
-    PlayLevel();
+    PlayLadder(0);
     Frames(2);
     ASSERT_FALSE(level()->isGameAppeared);
     TapPlayArea();
@@ -114,18 +119,19 @@ TEST_P(TapTimingGame, TapsOverTheInterfaceOrBeforeTheCurtainAreIgnored) {
     WaitAppeared();
     EXPECT_TRUE(GameTween::IsTweening(game()->transform()));
     Seconds(2.0f);
-    EXPECT_FALSE(AnyResultShown());
+    EXPECT_FALSE(ResultShown());
 }
 
 TEST_P(TapTimingGame, ASecondTapChangesNothing) {
+    ExpectError(MoveLoop::kWinLog);
     ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
     TapPlayArea();
     ASSERT_TRUE(game()->isWin);
     Frames(5);
     TapPlayArea();
     EXPECT_TRUE(game()->isWin);
-    ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 8));
-    EXPECT_TRUE(WinShown());
+    ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 8));
+    EXPECT_TRUE(Shown(complete()));
     EXPECT_EQ(LevelPlaying(), 1);
 }
 
@@ -142,9 +148,28 @@ TEST_P(TapTimingGame, TimeOutLosesAndTintsOnce) {
         if (r) {
             EXPECT_EQ(r->color(), Color::White()) << r->gameObject()->name;
         }
-    EXPECT_TRUE(LoseShown());
+    EXPECT_TRUE(Shown(lose()));
     EXPECT_FALSE(game()->isWin);
 }
 
 INSTANTIATE_TEST_SUITE_P(TapTimingGames, TapTimingGame, ::testing::ValuesIn(TapGames()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
+
+TEST_P(TapTimingGame, EachEndingSoundsAsItsGameAndItsPanel) {
+    const TapGameCase& c = GetParam();
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        Start();
+        RecordSounds();
+        ASSERT_TRUE(win ? DriveUntilWithin(game()->distanceMatch * 0.5f)
+                        : DriveUntilBeyond(game()->distanceMatch * 3));
+        PressPlayArea();
+        ASSERT_TRUE(WaitPanel(win ? ShownPanel::Completion : ShownPanel::Loss, 8));
+        Frames(1);
+        EXPECT_EQ(SoundsHeard(), win ? c.winSounds : c.loseSounds);
+        hub()->PanelCloseDirectly(TYPEPANEL::WIN);
+        hub()->PanelCloseDirectly(TYPEPANEL::LOSE);
+    }
+}

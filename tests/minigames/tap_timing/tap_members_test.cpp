@@ -13,27 +13,29 @@
 #include "minigames/tap_timing/tap_timing_templates.h"
 #include "minigames/tap_timing/teddy_bear.h"
 #include "minigames/tap_timing/throw_word.h"
-#include "tap_fixture.h"
+#include "sweep_driver.h"
+
+using testing_support::ExpectError;
 
 using namespace engine;
 
 namespace {
-class TapTimingMembers : public TapFixture {
+class TapTimingMembers : public SweepDriver {
   protected:
     void Play(PrefabRef t) {
         BuildWith({t});
-        PlayLevel();
+        PlayLadder(0);
         WaitAppeared();
         ASSERT_NE(game(), nullptr);
     }
     void TapOnTarget() {
         ASSERT_TRUE(DriveUntilWithin(game()->distanceMatch * 0.5f));
-        TapPlayAreaDown();
+        PressPlayArea();
         ASSERT_TRUE(game()->isWin);
     }
     void TapOffTarget() {
         ASSERT_TRUE(DriveUntilBeyond(game()->distanceMatch * 3));
-        TapPlayAreaDown();
+        PressPlayArea();
         ASSERT_FALSE(game()->isWin);
     }
 };
@@ -83,22 +85,24 @@ TEST_F(TapTimingMembers, TheTargetIsPlacedByTheStartSideAndMiddleLeavesItWhereTh
 }
 
 TEST_F(TapTimingMembers, CrewMatchSmilesOnAWinAndStillWinsWithoutTeeth) {
+    ExpectError(MoveLoop::kWinLog);
     for (bool teeth : {true, false}) {
         SCOPED_TRACE(teeth);
         Play(CrewMatchTemplate());
-        auto* g = gameAs<CrewMatch>();
+        auto* g = GameAs<CrewMatch>();
         SpriteRenderer* mouth = g->teath.get();
         if (!teeth) g->teath = nullptr;
         TapOnTarget();
-        ASSERT_TRUE(eng().StepUntil([this] { return WinShown(); }, 3));
+        ASSERT_TRUE(eng().StepUntil([this] { return Shown(complete()); }, 3));
         EXPECT_FLOAT_EQ(g->transform()->position().y, g->target->position().y);
         EXPECT_EQ(mouth->sprite() == g->smileTeath, teeth);
     }
 }
 
 TEST_F(TapTimingMembers, KissPrincessTurnsTheFrogIntoThePrinceOnAWin) {
+    ExpectError(MoveLoop::kWinLog);
     Play(KissPrincessTemplate());
-    auto* g = gameAs<KissPrincess>();
+    auto* g = GameAs<KissPrincess>();
     TapOnTarget();
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(g->transform()->position().x, g->target->position().x);
@@ -109,10 +113,12 @@ TEST_F(TapTimingMembers, KissPrincessTurnsTheFrogIntoThePrinceOnAWin) {
 }
 
 TEST_F(TapTimingMembers, HandCatchClosesTheHandWhetherItCaughtOrNot) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     for (bool win : {true, false}) {
         SCOPED_TRACE(win);
         Play(HandCatchTemplate());
-        auto* g = gameAs<HandCatch>();
+        auto* g = GameAs<HandCatch>();
         win ? TapOnTarget() : TapOffTarget();
         Seconds(0.3f);
         EXPECT_FALSE(g->hand->activeSelf());
@@ -123,8 +129,9 @@ TEST_F(TapTimingMembers, HandCatchClosesTheHandWhetherItCaughtOrNot) {
 }
 
 TEST_F(TapTimingMembers, DropCandyLetsGoAndFizzesOnAWin) {
+    ExpectError(MoveLoop::kWinLog);
     Play(DropCandyTemplate());
-    auto* g = gameAs<DropCandy>();
+    auto* g = GameAs<DropCandy>();
     TapOnTarget();
     EXPECT_EQ(g->handOut->parent(), g->transform()->parent());
     EXPECT_EQ(g->handOut->GetComponent<SpriteRenderer>()->sprite(), g->handDropSprite);
@@ -137,8 +144,9 @@ TEST_F(TapTimingMembers, DropCandyLetsGoAndFizzesOnAWin) {
 }
 
 TEST_F(TapTimingMembers, DropCandyMissFallsOntoTheBottleAndLosesAfterRealTimeEvenWhenTimeIsSlowed) {
+    ExpectError(MoveLoop::kLoseLog);
     Play(DropCandyTemplate());
-    auto* g = gameAs<DropCandy>();
+    auto* g = GameAs<DropCandy>();
     GlobalConfig::Ins()->isResetSound = false;
     TapOffTarget();
     Time::SetTimeScale(0.5f);
@@ -149,16 +157,17 @@ TEST_F(TapTimingMembers, DropCandyMissFallsOntoTheBottleAndLosesAfterRealTimeEve
     ASSERT_TRUE(eng().StepUntil([] { return GlobalConfig::Ins()->isResetSound; }, 3));
     EXPECT_NEAR(Time::realtimeSinceStartup() - start, 1.2f, 0.05f);
     EXPECT_LT(g->transform()->position().y, y0 - 0.5f);
-    EXPECT_FALSE(LoseShown());
+    EXPECT_FALSE(Shown(lose()));
     // The panel's own delay counts game time: 1.3 s at half speed.
-    ASSERT_TRUE(eng().StepUntil([this] { return LoseShown(); }, 4));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 4));
     EXPECT_NEAR(Time::realtimeSinceStartup() - start, 1.2f + 2.6f, 0.1f);
     Time::SetTimeScale(1);
 }
 
 TEST_F(TapTimingMembers, PlantingRadishesDropsTheSeedAndGrowsTheRadish) {
+    ExpectError(MoveLoop::kWinLog);
     Play(PlantingRadishesTemplate());
-    auto* g = gameAs<PlantingRadishes>();
+    auto* g = GameAs<PlantingRadishes>();
     TapOnTarget();
     float y0 = g->transform()->position().y;
     Seconds(0.05f);
@@ -173,10 +182,12 @@ TEST_F(TapTimingMembers, PlantingRadishesDropsTheSeedAndGrowsTheRadish) {
 }
 
 TEST_F(TapTimingMembers, HelpTheBoysAxeAlwaysHitsTheSameMarkAndOnlyTheRunTellsTheResult) {
+    ExpectError(MoveLoop::kWinLog);
+    ExpectError(MoveLoop::kLoseLog);
     for (bool win : {true, false}) {
         SCOPED_TRACE(win);
         Play(HelpTheBoyTemplate());
-        auto* g = gameAs<HelpTheBoy>();
+        auto* g = GameAs<HelpTheBoy>();
         win ? TapOnTarget() : TapOffTarget();
         float cutY = g->transform()->position().y;
         EXPECT_TRUE(g->axeAnim->enabled());
@@ -187,7 +198,7 @@ TEST_F(TapTimingMembers, HelpTheBoysAxeAlwaysHitsTheSameMarkAndOnlyTheRunTellsTh
         EXPECT_NEAR(g->maskDrop->position().y, cutY, 1e-4f);
         EXPECT_EQ(g->maskDrop->parent()->GetComponent<Rigidbody2D>()->bodyType(),
                   RigidbodyType2D::Dynamic);
-        ASSERT_TRUE(eng().StepUntil([this] { return AnyResultShown(); }, 6));
+        ASSERT_TRUE(eng().StepUntil([this] { return ResultShown(); }, 6));
         Transform* stop = win ? g->posToilet.get() : g->posFailPassSoid.get();
         EXPECT_NEAR(g->theBoy->position().x, stop->position().x, 1e-4f);
         EXPECT_EQ(g->theBoySit->activeSelf(), win);
@@ -200,13 +211,14 @@ TEST_F(TapTimingMembers, HelpTheBoysAxeAlwaysHitsTheSameMarkAndOnlyTheRunTellsTh
 }
 
 TEST_F(TapTimingMembers, CutMeat62DoesNotSnapAndDropsThePiecesAfterTheWinHasKilledEveryTween) {
+    ExpectError(MoveLoop::kWinLog);
     Play(CutMeat62Template());
-    auto* g = gameAs<CutMeat62>();
+    auto* g = GameAs<CutMeat62>();
     ASSERT_TRUE(DriveUntilWithin(g->distanceMatch * 0.9f));
     ASSERT_TRUE(DriveUntilBeyond(g->distanceMatch * 0.5f));  // on the radius's edge, off the line
     ASSERT_LE(g->CheckDistance(), g->distanceMatch);
     float x = g->transform()->position().x;
-    TapPlayAreaDown();
+    PressPlayArea();
     ASSERT_TRUE(g->isWin);
     EXPECT_FLOAT_EQ(g->transform()->position().x, x);
     EXPECT_TRUE(g->animator->activeSelf());
@@ -225,8 +237,9 @@ TEST_F(TapTimingMembers, CutMeat62DoesNotSnapAndDropsThePiecesAfterTheWinHasKill
 }
 
 TEST_F(TapTimingMembers, TeddyBearsClawSwingsOnItsHingeThenStraightensGrabsAndLifts) {
+    ExpectError(MoveLoop::kWinLog);
     Play(TeddyBearTemplate());
-    auto* g = gameAs<TeddyBear>();
+    auto* g = GameAs<TeddyBear>();
     Rigidbody2D* claw = g->hookRid.get();
     EXPECT_EQ(claw->bodyType(), RigidbodyType2D::Dynamic);
     float swing = 0;
@@ -243,6 +256,6 @@ TEST_F(TapTimingMembers, TeddyBearsClawSwingsOnItsHingeThenStraightensGrabsAndLi
         eng().StepUntil([g] { return g->targetObje->parent() == g->hookRid->transform(); }, 3));
     EXPECT_NEAR(g->hook1->localEulerAngles().z, 360 - g->rotateHook, 0.01f);
     EXPECT_NEAR(g->hook2->localEulerAngles().z, g->rotateHook, 0.01f);
-    ASSERT_TRUE(eng().StepUntil([this] { return WinShown(); }, 4));
+    ASSERT_TRUE(eng().StepUntil([this] { return Shown(complete()); }, 4));
     EXPECT_FLOAT_EQ(g->objLineHook->position().y, g->boundaryLeft->position().y);
 }

@@ -1,11 +1,11 @@
-#include "minigames/tap_timing/level_kit.h"
+#include "minigames/kit/level_kit.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace engine;
 
-namespace tap_kit {
+namespace level_kit {
 
 SpritePtr MakeSprite(const Paint& p) {
     ShapeSpec s;
@@ -168,17 +168,4 @@ LevelController* SetUpLevel(GameObject& root, TypeMiniGame type, AttributeDiffic
     return lc;
 }
 
-void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s) {
-    game.levelController = level;
-    game.boundaryLeft = s.left;
-    game.boundaryRight = s.right;
-    game.objCheck = s.check;
-    game.posTargetCheck = s.target;
-    game.distanceMatch = s.distanceMatch;
-    game.typeRangeCheck = s.axis;
-    game.speedLoopVertical = s.speedLoop;
-    game.speedDrop = s.speedDrop;
-    game.hintObj = s.hint;
-}
-
-}  // namespace tap_kit
+}  // namespace level_kit

@@ -1,5 +1,5 @@
 #pragma once
-// Builder helpers shared by the tap-timing templates: procedural sprites placed in world units,
+// Builder helpers shared by every family's templates: procedural sprites placed in world units,
 // empty marks, and the level root with its backdrop, title and curtain.
 #include <string>
 #include <vector>
@@ -8,9 +8,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigames/tap_timing/move_loop.h"
 
-namespace tap_kit {
+namespace level_kit {
 
 // The visible world of the portrait camera (orthographic size 5).
 constexpr float kHalfWidth = 2.8125f;
@@ -82,18 +81,4 @@ LevelController* SetUpLevel(engine::GameObject& root, TypeMiniGame type,
                             const std::string& title,
                             engine::Color titleColor = engine::Color::Hex("#2B2D42"));
 
-// The common wiring of a sweep: root, marks, radius, snap axis and times.
-struct SweepSpec {
-    engine::Transform* left = nullptr;
-    engine::Transform* right = nullptr;
-    engine::Transform* check = nullptr;
-    engine::Transform* target = nullptr;
-    float distanceMatch = 0.1f;
-    TypeRangeCheck axis = TypeRangeCheck::CheckX;
-    float speedLoop = 1;  // the designer's first-leg speed
-    float speedDrop = 0.5f;
-    engine::GameObject* hint = nullptr;
-};
-void SetUpSweep(MoveLoop& game, LevelController* level, const SweepSpec& s);
-
-}  // namespace tap_kit
+}  // namespace level_kit
