@@ -50,12 +50,18 @@ std::string Caption(const sdk::VisibleAd& ad) {
     return s;
 }
 
-Ref<OverlayView> g_view;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    Ref<OverlayView> view;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 void OverlayView::Sync() {
     if (!Engine::Current()) return;
-    if (!g_view) {
+    if (!W().view) {
         bool anything = !sdk::AdOverlay::Visible().empty() || Toast::Current().has_value();
         if (!anything) return;
         GameObject* root = UiObject::Create("Overlays");
@@ -67,9 +73,9 @@ void OverlayView::Sync() {
         scaler->SetReferenceResolution({1080, 1920});
         root->AddComponent<GraphicRaycaster>();
         DontDestroyOnLoad(root);
-        g_view = root->AddComponent<OverlayView>();
+        W().view = root->AddComponent<OverlayView>();
     }
-    g_view->Refresh();
+    W().view->Refresh();
 }
 
 OverlayView::Panel& OverlayView::PanelAt(size_t i) {

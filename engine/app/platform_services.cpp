@@ -18,7 +18,7 @@ PlatformServices::PlatformServices() {
         e->SetServiceAssembler(EnsurePresentationServices);
     }
     sdk::Sdk::SetGameTimeProvider(
-        [] { return Engine::Current() ? Engine::Current()->clocks.time : 0.0; });
+        [] { return Engine::Current() ? Engine::Current()->clocks().time : 0.0; });
     sdk::Sdk::onAppPause = [](bool paused) { AppLifecycle::SetPaused(paused); };
     // Pointer events on 2D colliders go through the main camera once there is one.
     static const auto fallback = Physics2D::screenToWorld;  // the built-in default camera

@@ -44,7 +44,18 @@ Engine::~Engine() {
         DestroyHierarchy(objects_.back()->transform()->root()->gameObject());
     scheduler_->Clear();
     ordered_.clear();
-    services_.clear();
+    // Newest first, each out of the table before it goes, so one that reaches for another on its
+    // way out finds it (or a fresh one that goes next).
+    while (!created_.empty()) {
+        std::type_index t = created_.back();
+        created_.pop_back();
+        auto it = services_.find(t);
+        if (it == services_.end()) continue;
+        std::unique_ptr<EngineService> s = std::move(it->second);
+        services_.erase(it);
+        s.reset();
+    }
+    ordered_.clear();
     MainThread::Clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -60,9 +71,11 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-void Engine::AddService(std::type_index t, std::unique_ptr<EngineService> s) {
+void Engine::AddService(std::type_index t, std::unique_ptr<EngineService> s, bool framed) {
     EngineService* raw = s.get();
     services_[t] = std::move(s);
+    created_.push_back(t);
+    if (!framed) return;
     auto pos = std::upper_bound(
         ordered_.begin(), ordered_.end(), raw,
         [](EngineService* a, EngineService* b) { return a->Order() < b->Order(); });
@@ -234,7 +247,7 @@ void Engine::DestroyLater(Object* o, float delay) {
         return;
     }
     o->destroyPending_ = delay <= 0;
-    pendingDestroy_.push_back({o->id(), clocks.time + std::max(0.0f, delay)});
+    pendingDestroy_.push_back({o->id(), clocks_.time + std::max(0.0f, delay)});
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -387,7 +400,7 @@ void Engine::Step(float realDt) {
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
     if (realDt < 0 || !std::isfinite(realDt)) realDt = 0;
-    Clocks& k = clocks;
+    Clocks& k = clocks_;
     k.realtime += realDt;
     float udt = std::min(realDt, k.maximumDeltaTime);
     k.unscaledDeltaTime = udt;
@@ -435,22 +448,22 @@ void Engine::StepFrames(int frames, float dt) {
 }
 
 void Engine::StepSeconds(float seconds, float dt) {
-    double end = clocks.realtime + seconds - 1e-6;
-    while (clocks.realtime < end && !quitRequested_)
+    double end = clocks_.realtime + seconds - 1e-6;
+    while (clocks_.realtime < end && !quitRequested_)
         Step(dt);
 }
 
 bool Engine::StepUntil(const std::function<bool()>& pred, float maxSeconds, float dt) {
-    double end = clocks.realtime + maxSeconds;
+    double end = clocks_.realtime + maxSeconds;
     while (!pred()) {
-        if (clocks.realtime >= end || quitRequested_) return pred();
+        if (clocks_.realtime >= end || quitRequested_) return pred();
         Step(dt);
     }
     return true;
 }
 
 void Engine::RunFixedSteps() {
-    Clocks& k = clocks;
+    Clocks& k = clocks_;
     k.fixedAccumulator += k.deltaTime;
     const double step = k.fixedDeltaTime;
     int guard = 0;
@@ -480,7 +493,7 @@ void Engine::ProcessDestroys() {
     if (pendingDestroy_.empty()) return;
     std::vector<PendingDestroy> due, rest;
     for (auto& p : pendingDestroy_)
-        (p.due <= clocks.time + 1e-9 ? due : rest).push_back(p);
+        (p.due <= clocks_.time + 1e-9 ? due : rest).push_back(p);
     pendingDestroy_ = std::move(rest);
     for (auto& p : due)
         if (Object* o = Object::Resolve(p.id)) DestroyNow(o);
@@ -521,46 +534,46 @@ void Engine::Quit() {
 // ---- time ----
 
 float Time::deltaTime() {
-    auto& k = Engine::Get().clocks;
+    auto& k = Engine::Get().clocks_;
     return k.inFixedStep ? k.fixedDeltaTime : k.deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return Engine::Get().clocks.unscaledDeltaTime;
+    return Engine::Get().clocks_.unscaledDeltaTime;
 }
 float Time::time() {
-    auto& k = Engine::Get().clocks;
+    auto& k = Engine::Get().clocks_;
     return float(k.inFixedStep ? k.fixedTime : k.time);
 }
 float Time::unscaledTime() {
-    return float(Engine::Get().clocks.unscaledTime);
+    return float(Engine::Get().clocks_.unscaledTime);
 }
 double Time::timeAsDouble() {
-    return Engine::Get().clocks.time;
+    return Engine::Get().clocks_.time;
 }
 double Time::unscaledTimeAsDouble() {
-    return Engine::Get().clocks.unscaledTime;
+    return Engine::Get().clocks_.unscaledTime;
 }
 float Time::realtimeSinceStartup() {
-    return float(Engine::Get().clocks.realtime);
+    return float(Engine::Get().clocks_.realtime);
 }
 int Time::frameCount() {
-    return Engine::Get().clocks.frameCount;
+    return Engine::Get().clocks_.frameCount;
 }
 float Time::timeScale() {
-    return Engine::Get().clocks.timeScale;
+    return Engine::Get().clocks_.timeScale;
 }
 void Time::SetTimeScale(float s) {
     if (!std::isfinite(s) || s < 0) {
         Log::Errorf("time scale ", s, " refused; it must be a finite number >= 0");
         return;
     }
-    Engine::Get().clocks.timeScale = s;
+    Engine::Get().clocks_.timeScale = s;
 }
 float Time::fixedDeltaTime() {
-    return Engine::Get().clocks.fixedDeltaTime;
+    return Engine::Get().clocks_.fixedDeltaTime;
 }
 float Time::fixedTime() {
-    return float(Engine::Get().clocks.fixedTime);
+    return float(Engine::Get().clocks_.fixedTime);
 }
 
 }  // namespace engine

@@ -70,6 +70,35 @@ class Engine {
         auto it = services_.find(typeid(T));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // State a layer keeps for the running engine (registries, stand-in answers, caches): made on
+    // first use and gone with the engine, so a new Engine starts a fresh world.
+    template <class T>
+    T& Local() {
+        auto it = services_.find(typeid(Held<T>));
+        if (it != services_.end()) return static_cast<Held<T>&>(*it->second).value;
+        auto s = std::make_unique<Held<T>>();
+        T& ref = s->value;
+        AddService(typeid(Held<T>), std::move(s), false);  // no frame work: joins no pass
+        return ref;
+    }
+    template <class T>
+    T* FindLocal() const {
+        auto* held = FindService<Held<T>>();
+        return held ? &held->value : nullptr;
+    }
+    // The running engine's T. With none running (a layer driven alone) one copy outside any
+    // engine stands in, so a new Engine still starts from nothing.
+    template <class T>
+    static T& CurrentLocal() {
+        if (Engine* e = Current()) return e->Local<T>();
+        return Detached<T>();
+    }
+    // The same without making it: null while the running engine has none.
+    template <class T>
+    static T* CurrentLocalIfAny() {
+        if (Engine* e = Current()) return e->FindLocal<T>();
+        return &Detached<T>();
+    }
 
     // Application events, sent to every component of every loaded scene.
     void SendApplicationPause(bool paused);
@@ -94,8 +123,47 @@ class Engine {
     void EndBuild(GameObject* root);  // wakes root's hierarchy when the outermost build ends
     bool building() const { return buildDepth_ > 0; }
     GameObject* AssetHolder();
+    std::vector<Scene*> LoadedScenes() const;
 
-    // Internal: object registry.
+    // Time state (read through engine::Time; written by the frame loop and Time only).
+    struct Clocks {
+        float timeScale = 1.0f;
+        float deltaTime = 0, unscaledDeltaTime = 0;
+        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
+        float fixedDeltaTime = 0.02f;
+        float maximumDeltaTime = 0.3333333f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+        double fixedAccumulator = 0;
+    };
+    const Clocks& clocks() const { return clocks_; }
+
+  private:
+    friend class Object;
+    friend class GameObject;
+    friend class Component;
+    friend class Prefab;
+    friend class SceneManager;
+    friend struct Time;
+    friend void Destroy(Object* o, float delay);
+    friend void DestroyImmediate(Object* o);
+    friend void DontDestroyOnLoad(GameObject* g);
+    friend struct EngineProbe;  // tests that pin the frame phase
+    template <class T>
+    friend T* FindObjectOfType(bool includeInactive);
+    template <class T>
+    friend std::vector<T*> FindObjectsOfType(bool includeInactive);
+    template <class T>
+    static T& Detached() {
+        static T detached;
+        return detached;
+    }
+    template <class T>
+    struct Held final : EngineService {
+        T value;
+    };
+
+    // The object registry and scene bookkeeping, driven by objects, prefabs and scenes.
     GameObject* NewGameObject(const std::string& name, Transform* parent);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
@@ -107,7 +175,6 @@ class Engine {
     void DontDestroy(GameObject* g);
     Scene* ActiveScene() const { return activeScene_; }
     const std::vector<Component*>& AllComponents() const { return components_; }
-    std::vector<Scene*> LoadedScenes() const;
     void RequestSceneLoad(int buildIndex, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op);
     void UnloadSceneByName(const std::string& name);
     int AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> fn);
@@ -117,20 +184,7 @@ class Engine {
     GameObject* FindPrefabAsset(const void* prefab) const;
     void StorePrefabAsset(const void* prefab, GameObject* asset);
 
-    // Time state (read through engine::Time).
-    struct Clocks {
-        float timeScale = 1.0f;
-        float deltaTime = 0, unscaledDeltaTime = 0;
-        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
-        float fixedDeltaTime = 0.02f;
-        float maximumDeltaTime = 0.3333333f;
-        int frameCount = 0;
-        bool inFixedStep = false;
-        double fixedAccumulator = 0;
-    } clocks;
-
-  private:
-    void AddService(std::type_index t, std::unique_ptr<EngineService> s);
+    void AddService(std::type_index t, std::unique_ptr<EngineService> s, bool framed = true);
     void RunFixedSteps();
     void RunStarts();
     void ProcessDestroys();
@@ -145,8 +199,19 @@ class Engine {
     EngineOptions options_;
     std::map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> ordered_;
+    std::vector<std::type_index> created_;
     std::unique_ptr<Scheduler> scheduler_;
     std::function<void(Engine&)> assembler_;
+    // Handles resolve through slots that are never reused with the same generation, so a stale
+    // handle can never name a new object.
+    struct Registry {
+        struct Slot {
+            Object* object = nullptr;
+            uint32_t generation = 0;
+        };
+        std::vector<Slot> slots{1};  // slot 0 is never used
+        std::vector<uint32_t> free;
+    } registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
@@ -175,6 +240,7 @@ class Engine {
     bool quitSent_ = false;
     bool paused_ = false;
     bool shuttingDown_ = false;
+    Clocks clocks_;
     bool inFrame_ = false;  // inside Step
 };
 

@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
+struct LayerNames {
+    std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
@@ -16,7 +17,9 @@ std::array<std::string, 32>& Names() {
         n[5] = "UI";
         return n;
     }();
-    return names;
+};
+std::array<std::string, 32>& Names() {
+    return Engine::CurrentLocal<LayerNames>().names;
 }
 }  // namespace
 

@@ -2,25 +2,21 @@
 
 #include <vector>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
-// Slots are never reused with the same generation, so a stale handle can never name a new object.
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-struct Registry {
-    std::vector<Slot> slots{1};  // slot 0 is never used
-    std::vector<uint32_t> free;
-};
-Registry& R() {
-    static Registry r;
-    return r;
+// Generations come from one count for the whole process, so a handle kept past its engine (a
+// static one, say) never names an object of the next engine.
+uint32_t g_generation = 0;
+uint32_t NextGeneration() {
+    if (++g_generation == 0) g_generation = 1;
+    return g_generation;
 }
 }  // namespace
 
 Object::Object() {
-    Registry& r = R();
+    Engine::Registry& r = Engine::Get().registry_;
     uint32_t index;
     if (!r.free.empty()) {
         index = r.free.back();
@@ -29,29 +25,31 @@ Object::Object() {
         index = uint32_t(r.slots.size());
         r.slots.push_back({});
     }
-    Slot& s = r.slots[index];
+    Engine::Registry::Slot& s = r.slots[index];
     s.object = this;
-    ++s.generation;
-    if (s.generation == 0) s.generation = 1;
+    s.generation = NextGeneration();
     id_ = {index, s.generation};
 }
 
 Object::~Object() {
-    Registry& r = R();
-    Slot& s = r.slots[id_.index];
+    Engine* e = Engine::Current();
+    if (!e) return;
+    Engine::Registry& r = e->registry_;
+    Engine::Registry::Slot& s = r.slots[id_.index];
     if (s.object == this) {
         s.object = nullptr;
-        ++s.generation;
-        if (s.generation == 0) s.generation = 1;
+        s.generation = NextGeneration();
         r.free.push_back(id_.index);
     }
 }
 
 Object* Object::Resolve(ObjectId id) {
     if (id.generation == 0) return nullptr;
-    Registry& r = R();
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    const Engine::Registry& r = e->registry_;
     if (id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
+    const Engine::Registry::Slot& s = r.slots[id.index];
     return s.generation == id.generation ? s.object : nullptr;
 }
 

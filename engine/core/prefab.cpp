@@ -43,7 +43,7 @@ GameObject* Build(const PrefabRef& prefab, Transform* parent, bool active,
     }
     Engine& e = Engine::Get();
     e.BeginBuild();
-    GameObject* g = e.NewGameObject(prefab->name() + "(Clone)", parent);
+    GameObject* g = GameObject::Create(prefab->name() + "(Clone)", parent);
     prefab->Build(*g);
     if (place) place(g);
     if (!active) g->SetActive(false);

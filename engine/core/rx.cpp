@@ -18,14 +18,21 @@ struct TimerEntry {
     long count = 0;
     std::function<void(const long&)> on;
 };
-std::map<uint64_t, TimerEntry>& Timers() {
-    static std::map<uint64_t, TimerEntry> t;
-    return t;
+// The running engine's timers and the subscriptions tied to a component's life.
+struct Streams {
+    std::map<uint64_t, TimerEntry> timers;
+    uint64_t next = 1;
+    std::vector<std::pair<ObjectId, std::shared_ptr<SubscriptionState>>> owned;
+};
+Streams& S() {
+    return Engine::CurrentLocal<Streams>();
 }
-uint64_t g_next = 1;
+std::map<uint64_t, TimerEntry>& Timers() {
+    return S().timers;
+}
 
 double Now(bool realTime) {
-    auto& k = Engine::Get().clocks;
+    const auto& k = Engine::Get().clocks();
     return realTime ? k.realtime : k.time;
 }
 
@@ -33,8 +40,8 @@ Observable<long> MakeTimer(float due, float period, bool realTime, bool everyFra
     return Observable<long>([=](Observable<long>::Observer on) {
         Subscription s;
         TimerEntry e{s.state(),  Now(realTime) + std::max(0.0f, due), period, realTime,
-                     everyFrame, Engine::Get().clocks.frameCount,     0,      std::move(on)};
-        Timers()[g_next++] = std::move(e);
+                     everyFrame, Engine::Get().clocks().frameCount,   0,      std::move(on)};
+        Timers()[S().next++] = std::move(e);
         return s;
     });
 }
@@ -51,8 +58,7 @@ void Subscription::Dispose() const {
 // A tiny component-less watcher: the owner's id is checked on every pump.
 namespace {
 std::vector<std::pair<ObjectId, std::shared_ptr<SubscriptionState>>>& Owned() {
-    static std::vector<std::pair<ObjectId, std::shared_ptr<SubscriptionState>>> o;
-    return o;
+    return S().owned;
 }
 }  // namespace
 
@@ -86,7 +92,7 @@ void Pump() {
     std::erase_if(owned, [](auto& p) { return p.second->disposed; });
 
     auto& timers = Timers();
-    int frame = Engine::Get().clocks.frameCount;
+    int frame = Engine::Get().clocks().frameCount;
     std::vector<uint64_t> due;
     for (auto& [id, e] : timers) {
         if (e.sub->disposed) continue;
@@ -110,8 +116,10 @@ void Pump() {
 }
 
 void Clear() {
-    Timers().clear();
-    Owned().clear();
+    Streams* s = Engine::CurrentLocalIfAny<Streams>();
+    if (!s) return;
+    s->timers.clear();
+    s->owned.clear();
 }
 
 }  // namespace engine::rx

@@ -8,8 +8,8 @@
 
 namespace engine {
 namespace {
-Engine::Clocks& K() {
-    return Engine::Get().clocks;
+const Engine::Clocks& K() {
+    return Engine::Get().clocks();
 }
 }  // namespace
 
@@ -183,7 +183,7 @@ int Scheduler::runningCount() const {
 
 bool Scheduler::Ready(RoutineEntry& e, WaitKind phase) {
     auto& p = e.h.promise();
-    Engine::Clocks& k = K();
+    const Engine::Clocks& k = K();
     bool later = k.frameCount > e.suspendFrame;
     switch (p.wait) {
         case WaitKind::None:

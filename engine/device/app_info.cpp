@@ -4,6 +4,7 @@
 
 #include "engine/core/app_identity.h"
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -12,7 +13,13 @@ namespace {
 constexpr const char* kFile = "device.json";
 constexpr const char* kKey = "packageName";
 
-std::optional<std::string> g_id;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<std::string> id;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 // The file's packageName, or nothing when the file is absent; a bad file says so once.
 std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
@@ -36,20 +43,20 @@ std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
 }  // namespace
 
 const std::string& AppInfo::PackageName() {
-    if (!g_id) {
-        g_id = AppIdentity::Get().packageId;
-        if (auto s = ReadFrom(Paths::ShippedDir() / kFile)) g_id = *s;
-        if (auto u = ReadFrom(Paths::DataDir() / kFile)) g_id = *u;
+    if (!W().id) {
+        W().id = AppIdentity::Get().packageId;
+        if (auto s = ReadFrom(Paths::ShippedDir() / kFile)) W().id = *s;
+        if (auto u = ReadFrom(Paths::DataDir() / kFile)) W().id = *u;
     }
-    return *g_id;
+    return *W().id;
 }
 
 void AppInfo::SetPackageName(std::string id) {
-    g_id = std::move(id);
+    W().id = std::move(id);
 }
 
 void AppInfo::Reload() {
-    g_id.reset();
+    W().id.reset();
 }
 
 }  // namespace engine

@@ -1,19 +1,26 @@
 #include "engine/device/app_lifecycle.h"
+#include "engine/core/engine.h"
 
 #include <map>
 
 namespace engine {
 namespace {
-bool g_paused = false;
-int g_nextId = 1;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    bool paused = false;
+    int nextId = 1;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 std::map<int, std::function<void(bool)>> g_listeners;
-CallLog g_calls;
 }  // namespace
 
 void AppLifecycle::SetPaused(bool paused) {
-    if (paused == g_paused) return;
-    g_paused = paused;
-    g_calls.Add(paused ? "Pause" : "Resume");
+    if (paused == W().paused) return;
+    W().paused = paused;
+    W().calls.Add(paused ? "Pause" : "Resume");
     // A copy, so a listener may remove itself or others while being told.
     auto listeners = g_listeners;
     for (auto& [id, fn] : listeners) {
@@ -22,11 +29,11 @@ void AppLifecycle::SetPaused(bool paused) {
 }
 
 bool AppLifecycle::Paused() {
-    return g_paused;
+    return W().paused;
 }
 
 int AppLifecycle::AddPauseListener(std::function<void(bool)> fn) {
-    int id = g_nextId++;
+    int id = W().nextId++;
     g_listeners[id] = std::move(fn);
     return id;
 }
@@ -36,12 +43,12 @@ void AppLifecycle::RemovePauseListener(int id) {
 }
 
 CallLog& AppLifecycle::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void AppLifecycle::Reset() {
-    g_paused = false;
-    g_calls.Clear();
+    W().paused = false;
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/main_thread.h"
 #include "engine/device/app_info.h"
 #include "engine/device/app_lifecycle.h"
@@ -23,18 +24,24 @@ namespace engine {
 namespace {
 constexpr double kDefaultLatency = 0.1;
 
-double g_now = 0;
-double g_latency = kDefaultLatency;
-uint64_t g_seq = 0;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    double now = 0;
+    double latency = kDefaultLatency;
+    uint64_t seq = 0;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 // Keyed by (due time, order of scheduling), so equal times keep their order.
 std::map<std::pair<double, uint64_t>, std::function<void()>> g_pending;
 }  // namespace
 
 void Device::Tick(float realDt) {
-    if (realDt > 0) g_now += realDt;
+    if (realDt > 0) W().now += realDt;
     // Collected first, so work scheduled while these run waits for the next tick.
     std::vector<std::function<void()>> due;
-    while (!g_pending.empty() && g_pending.begin()->first.first <= g_now) {
+    while (!g_pending.empty() && g_pending.begin()->first.first <= W().now) {
         due.push_back(std::move(g_pending.begin()->second));
         g_pending.erase(g_pending.begin());
     }
@@ -45,27 +52,28 @@ void Device::Tick(float realDt) {
 }
 
 double Device::RealTime() {
-    return g_now;
+    return W().now;
 }
 
 void Device::SetLatency(double seconds) {
-    g_latency = seconds < 0 ? 0 : seconds;
+    W().latency = seconds < 0 ? 0 : seconds;
 }
 double Device::Latency() {
-    return g_latency;
+    return W().latency;
 }
 
 void Device::Deliver(std::function<void()> fn) {
-    After(g_latency, [fn = std::move(fn)]() mutable { MainThread::Post(std::move(fn)); });
+    After(W().latency, [fn = std::move(fn)]() mutable { MainThread::Post(std::move(fn)); });
 }
 
 void Device::After(double seconds, std::function<void()> fn) {
-    g_pending.emplace(std::make_pair(g_now + (seconds < 0 ? 0 : seconds), g_seq++), std::move(fn));
+    g_pending.emplace(std::make_pair(W().now + (seconds < 0 ? 0 : seconds), W().seq++),
+                      std::move(fn));
 }
 
 void Device::Reset() {
     g_pending.clear();
-    g_latency = kDefaultLatency;
+    W().latency = kDefaultLatency;
     DeviceCameraTexture::StopAll();
     Network::Reset();
     Permissions::Reset();

@@ -1,37 +1,44 @@
 #include "engine/device/device_camera.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
 std::vector<CameraDeviceInfo> Defaults() {
     return {{"Desktop Back Camera", false, 0, false}, {"Desktop Front Camera", true, 0, false}};
 }
-std::vector<CameraDeviceInfo> g_devices = Defaults();
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::vector<CameraDeviceInfo> devices = Defaults();
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 const std::vector<CameraDeviceInfo>& DeviceCamera::Devices() {
-    return g_devices;
+    return W().devices;
 }
 
 void DeviceCamera::SetDevices(std::vector<CameraDeviceInfo> devices) {
-    g_calls.Add("SetDevices " + std::to_string(devices.size()));
-    g_devices = std::move(devices);
+    W().calls.Add("SetDevices " + std::to_string(devices.size()));
+    W().devices = std::move(devices);
 }
 
 const CameraDeviceInfo* DeviceCamera::Find(const std::string& name) {
-    for (const auto& d : g_devices) {
+    for (const auto& d : W().devices) {
         if (d.name == name) return &d;
     }
     return nullptr;
 }
 
 CallLog& DeviceCamera::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void DeviceCamera::Reset() {
-    g_devices = Defaults();
-    g_calls.Clear();
+    W().devices = Defaults();
+    W().calls.Clear();
 }
 
 }  // namespace engine

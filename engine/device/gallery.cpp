@@ -1,5 +1,6 @@
 #include "engine/device/gallery.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/png.h"
@@ -10,8 +11,14 @@ namespace engine {
 namespace {
 constexpr size_t kMaxNameBytes = 255;  // one folder entry on common file systems
 
-std::filesystem::path g_root;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::filesystem::path root;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 void Report(std::function<void(const GallerySaveResult&)> done, GallerySaveResult r) {
     if (r.success) {
@@ -35,8 +42,8 @@ bool Gallery::IsSafeName(std::string_view name) {
 void Gallery::SavePng(std::span<const uint8_t> png, std::string_view album,
                       std::string_view fileName,
                       std::function<void(const GallerySaveResult&)> done) {
-    g_calls.Add("SavePng " + std::string(album) + " " + std::string(fileName) + " " +
-                std::to_string(png.size()));
+    W().calls.Add("SavePng " + std::string(album) + " " + std::string(fileName) + " " +
+                  std::to_string(png.size()));
     GallerySaveResult r;
     if (!IsSafeName(album) || !IsSafeName(fileName)) {
         // Names come from scene data and the clock; refusing keeps writes inside the album root.
@@ -66,20 +73,20 @@ void Gallery::SavePng(std::span<const uint8_t> png, std::string_view album,
 }
 
 std::filesystem::path Gallery::Root() {
-    return g_root.empty() ? Paths::PicturesDir() : g_root;
+    return W().root.empty() ? Paths::PicturesDir() : W().root;
 }
 
 void Gallery::SetRoot(std::filesystem::path root) {
-    g_root = std::move(root);
+    W().root = std::move(root);
 }
 
 CallLog& Gallery::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Gallery::Reset() {
-    g_root.clear();
-    g_calls.Clear();
+    W().root.clear();
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -1,20 +1,27 @@
 #include "engine/device/haptics.h"
+#include "engine/core/engine.h"
 
 #include <string>
 
 namespace engine {
 namespace {
-std::vector<HapticImpact> g_played;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::vector<HapticImpact> played;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 void Haptics::Play(HapticImpact impact) {
-    g_played.push_back(impact);
-    g_calls.Add("Play " + std::string(Name(impact)));
+    W().played.push_back(impact);
+    W().calls.Add("Play " + std::string(Name(impact)));
 }
 
 const std::vector<HapticImpact>& Haptics::Played() {
-    return g_played;
+    return W().played;
 }
 
 std::string_view Haptics::Name(HapticImpact impact) {
@@ -22,12 +29,12 @@ std::string_view Haptics::Name(HapticImpact impact) {
 }
 
 CallLog& Haptics::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Haptics::Reset() {
-    g_played.clear();
-    g_calls.Clear();
+    W().played.clear();
+    W().calls.Clear();
 }
 
 }  // namespace engine

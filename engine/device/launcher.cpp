@@ -1,12 +1,19 @@
 #include "engine/device/launcher.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/app_info.h"
 
 namespace engine {
 namespace {
-std::vector<std::string> g_opened;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::vector<std::string> opened;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 // Outside text goes to the log one line per request, whatever it contains.
 std::string Printable(std::string_view s) {
@@ -19,16 +26,16 @@ std::string Printable(std::string_view s) {
 
 void Launcher::OpenUrl(std::string_view url) {
     std::string u(url);
-    g_calls.Add("OpenUrl " + u);
-    g_opened.push_back(u);
+    W().calls.Add("OpenUrl " + u);
+    W().opened.push_back(u);
     Log::Infof("Open URL (not opened on this platform): ", Printable(u));
 }
 
 void Launcher::OpenSettings(SettingsScreen screen) {
     std::string entry(Action(screen));
     if (screen == SettingsScreen::ApplicationDetails) entry += " package:" + AppInfo::PackageName();
-    g_calls.Add("OpenSettings " + entry);
-    g_opened.push_back(entry);
+    W().calls.Add("OpenSettings " + entry);
+    W().opened.push_back(entry);
     Log::Infof("Open settings (not opened on this platform): ", Printable(entry));
 }
 
@@ -45,15 +52,15 @@ std::string_view Launcher::Action(SettingsScreen screen) {
 }
 
 const std::vector<std::string>& Launcher::Opened() {
-    return g_opened;
+    return W().opened;
 }
 CallLog& Launcher::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Launcher::Reset() {
-    g_opened.clear();
-    g_calls.Clear();
+    W().opened.clear();
+    W().calls.Clear();
 }
 
 }  // namespace engine

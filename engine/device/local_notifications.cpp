@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/device/atomic_file.h"
@@ -27,8 +28,14 @@ struct State {
     std::vector<ScheduledNotification> scheduled;
     std::optional<std::string> lastIntent;
 };
-State g;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    State state;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 const char* ImportanceName(NotificationImportance i) {
     switch (i) {
@@ -55,14 +62,14 @@ std::string Text(const json& j, const char* key) {
 
 json ToJson() {
     json channels = json::array();
-    for (const auto& c : g.channels) {
+    for (const auto& c : W().state.channels) {
         channels.push_back({{"id", c.id},
                             {"name", c.name},
                             {"description", c.description},
                             {"importance", ImportanceName(c.importance)}});
     }
     json list = json::array();
-    for (const auto& s : g.scheduled) {
+    for (const auto& s : W().state.scheduled) {
         const LocalNotification& n = s.notification;
         json e = {{"id", s.id},
                   {"channel", s.channelId},
@@ -75,12 +82,14 @@ json ToJson() {
         if (n.repeatIntervalSeconds) e["repeatSeconds"] = *n.repeatIntervalSeconds;
         list.push_back(std::move(e));
     }
-    return {
-        {"format", kFormat}, {"nextId", g.nextId}, {"channels", channels}, {"notifications", list}};
+    return {{"format", kFormat},
+            {"nextId", W().state.nextId},
+            {"channels", channels},
+            {"notifications", list}};
 }
 
 void Save() {
-    std::string err = WriteFileAtomically(g.dir / kFileName, ToJson().dump(2));
+    std::string err = WriteFileAtomically(W().state.dir / kFileName, ToJson().dump(2));
     if (!err.empty()) Log::Errorf("Local notifications: schedule not saved: ", err);
 }
 
@@ -102,12 +111,12 @@ std::optional<int> IdAt(const json& j, const char* key) {
 }
 
 void Parse(const json& j) {
-    if (auto next = IdAt(j, "nextId")) g.nextId = *next;
+    if (auto next = IdAt(j, "nextId")) W().state.nextId = *next;
     if (auto it = j.find("channels"); it != j.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object() || Text(c, "id").empty()) continue;
-            g.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
-                                  ImportanceFrom(Text(c, "importance"))});
+            W().state.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
+                                          ImportanceFrom(Text(c, "importance"))});
         }
     }
     auto it = j.find("notifications");
@@ -140,20 +149,20 @@ void Parse(const json& j) {
             ++dropped;
             continue;
         }
-        g.nextId = std::max(g.nextId, s.id + 1);
-        g.scheduled.push_back(std::move(s));
+        W().state.nextId = std::max(W().state.nextId, s.id + 1);
+        W().state.scheduled.push_back(std::move(s));
     }
     if (dropped)
         Log::Infof("Local notifications: ", dropped, " delivered while the game was closed");
 }
 
 void Load() {
-    g.dir = Paths::DataDir();
-    g.loaded = true;
-    g.nextId = 1;
-    g.channels.clear();
-    g.scheduled.clear();
-    std::filesystem::path path = g.dir / kFileName;
+    W().state.dir = Paths::DataDir();
+    W().state.loaded = true;
+    W().state.nextId = 1;
+    W().state.channels.clear();
+    W().state.scheduled.clear();
+    std::filesystem::path path = W().state.dir / kFileName;
     JsonFile file = ReadJsonObjectFile(path);
     switch (file.status) {
         case FileStatus::Ok:
@@ -170,63 +179,63 @@ void Load() {
 }
 
 void EnsureLoaded() {
-    if (!g.loaded || g.dir != Paths::DataDir()) Load();
+    if (!W().state.loaded || W().state.dir != Paths::DataDir()) Load();
 }
 }  // namespace
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    g_calls.Add("RegisterChannel " + channel.id);
+    W().calls.Add("RegisterChannel " + channel.id);
     if (channel.id.empty()) {
         Log::Error("Local notifications: a channel needs an id");
         return;
     }
     EnsureLoaded();
-    for (auto& c : g.channels) {
+    for (auto& c : W().state.channels) {
         if (c.id == channel.id) {
             c = channel;
             return Save();
         }
     }
-    g.channels.push_back(channel);
+    W().state.channels.push_back(channel);
     Save();
 }
 
 std::optional<NotificationChannel> LocalNotifications::Channel(const std::string& id) {
     EnsureLoaded();
-    for (const auto& c : g.channels) {
+    for (const auto& c : W().state.channels) {
         if (c.id == id) return c;
     }
     return std::nullopt;
 }
 
 void LocalNotifications::CancelAll() {
-    g_calls.Add("CancelAll");
+    W().calls.Add("CancelAll");
     EnsureLoaded();
-    g.scheduled.clear();
+    W().state.scheduled.clear();
     Save();
 }
 
 std::optional<int> LocalNotifications::Schedule(const std::string& channelId, LocalNotification n) {
-    g_calls.Add("Schedule " + channelId + " " + n.fireTime.ToIso() + " " + n.title);
+    W().calls.Add("Schedule " + channelId + " " + n.fireTime.ToIso() + " " + n.title);
     EnsureLoaded();
     if (!Channel(channelId)) {
         Log::Errorf("Local notifications: channel \"", channelId, "\" is not registered; \"",
                     n.title, "\" not scheduled");
         return std::nullopt;
     }
-    ScheduledNotification s{g.nextId++, channelId, std::move(n)};
-    g.scheduled.push_back(std::move(s));
+    ScheduledNotification s{W().state.nextId++, channelId, std::move(n)};
+    W().state.scheduled.push_back(std::move(s));
     Save();
-    return g.scheduled.back().id;
+    return W().state.scheduled.back().id;
 }
 
 std::vector<ScheduledNotification> LocalNotifications::Scheduled() {
     EnsureLoaded();
-    return g.scheduled;
+    return W().state.scheduled;
 }
 
 std::shared_ptr<NotificationPermissionRequest> LocalNotifications::RequestPermission() {
-    g_calls.Add("RequestPermission");
+    W().calls.Add("RequestPermission");
     auto req = std::make_shared<NotificationPermissionRequest>();
     auto set = [req](NotificationPermissionStatus s) {
         return [req, s](const std::string&) { req->status_ = s; };
@@ -256,15 +265,15 @@ NotificationPermissionStatus LocalNotifications::PermissionStatus() {
 }
 
 std::optional<std::string> LocalNotifications::LastOpenedIntent() {
-    return g.lastIntent;
+    return W().state.lastIntent;
 }
 
 void LocalNotifications::SetLastOpenedIntent(std::optional<std::string> data) {
-    g.lastIntent = std::move(data);
+    W().state.lastIntent = std::move(data);
 }
 
 void LocalNotifications::Reload() {
-    g_calls.Add("Reload");
+    W().calls.Add("Reload");
     Load();
 }
 
@@ -273,12 +282,12 @@ std::filesystem::path LocalNotifications::FilePath() {
 }
 
 CallLog& LocalNotifications::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void LocalNotifications::Reset() {
-    g = State{};
-    g_calls.Clear();
+    W().state = State{};
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -7,15 +7,22 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-std::optional<NetworkReachability> g_override;
-std::optional<NetworkReachability> g_cached;
-std::chrono::steady_clock::time_point g_readAt;
-double g_recheck = 3.0;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<NetworkReachability> override;
+    std::optional<NetworkReachability> cached;
+    std::chrono::steady_clock::time_point readAt;
+    double recheck = 3.0;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 bool StartsWith(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;
@@ -58,30 +65,30 @@ NetworkReachability ReadSystem() {
 }  // namespace
 
 NetworkReachability Network::Reachability() {
-    if (g_override) return *g_override;
+    if (W().override) return *W().override;
     auto now = std::chrono::steady_clock::now();
-    if (!g_cached || std::chrono::duration<double>(now - g_readAt).count() >= g_recheck) {
+    if (!W().cached || std::chrono::duration<double>(now - W().readAt).count() >= W().recheck) {
         NetworkReachability r = ReadSystem();
-        if (g_cached && *g_cached != r) Log::Infof("Network: ", Name(r));
-        g_cached = r;
-        g_readAt = now;
+        if (W().cached && *W().cached != r) Log::Infof("Network: ", Name(r));
+        W().cached = r;
+        W().readAt = now;
     }
-    return *g_cached;
+    return *W().cached;
 }
 
 void Network::SetReachability(NetworkReachability r) {
-    g_calls.Add("SetReachability " + std::string(Name(r)));
-    g_override = r;
+    W().calls.Add("SetReachability " + std::string(Name(r)));
+    W().override = r;
 }
 
 void Network::UseSystem() {
-    g_calls.Add("UseSystem");
-    g_override.reset();
-    g_cached.reset();
+    W().calls.Add("UseSystem");
+    W().override.reset();
+    W().cached.reset();
 }
 
 void Network::SetRecheckSeconds(double s) {
-    g_recheck = s < 0 ? 0 : s;
+    W().recheck = s < 0 ? 0 : s;
 }
 
 std::string_view Network::Name(NetworkReachability r) {
@@ -97,14 +104,14 @@ std::string_view Network::Name(NetworkReachability r) {
 }
 
 CallLog& Network::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Network::Reset() {
-    g_override.reset();
-    g_cached.reset();
-    g_recheck = 3.0;
-    g_calls.Clear();
+    W().override.reset();
+    W().cached.reset();
+    W().recheck = 3.0;
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/device/app_lifecycle.h"
@@ -24,12 +25,18 @@ struct Slot {
     int promptId = 0;  // a scheduled answer only closes the prompt it was made for
     std::vector<PermissionCallbacks> waiting;
 };
-std::array<Slot, 4> g_slots;
-int g_nextPromptId = 1;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::array<Slot, 4> slots;
+    int nextPromptId = 1;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 Slot& SlotOf(Permission p) {
-    return g_slots[size_t(p)];
+    return W().slots[size_t(p)];
 }
 
 std::string_view StateName(PermissionState s) {
@@ -111,7 +118,7 @@ bool Permissions::Has(std::string_view systemName) {
 void Permissions::Request(Permission p, PermissionCallbacks callbacks) {
     Slot& s = SlotOf(p);
     std::string name(SystemName(p));
-    g_calls.Add("Request " + name);
+    W().calls.Add("Request " + name);
     if (s.state == PermissionState::Granted || s.state == PermissionState::DeniedDontAskAgain) {
         PermissionState state = s.state;
         Device::Deliver([cb = std::move(callbacks), state, name] { Notify(cb, state, name); });
@@ -120,8 +127,8 @@ void Permissions::Request(Permission p, PermissionCallbacks callbacks) {
     s.waiting.push_back(std::move(callbacks));
     if (s.prompting) return;
     s.prompting = true;
-    s.promptId = g_nextPromptId++;
-    g_calls.Add("Prompt " + name);
+    s.promptId = W().nextPromptId++;
+    W().calls.Add("Prompt " + name);
     Log::Infof("Permission prompt: ", name);
     MainThread::Post([] { AppLifecycle::SetPaused(true); });
     if (s.script == PermissionAnswer::Wait) return;
@@ -134,7 +141,7 @@ void Permissions::Request(std::string_view systemName, PermissionCallbacks callb
     auto p = FromSystemName(systemName);
     if (p) return Request(*p, std::move(callbacks));
     std::string name(systemName);
-    g_calls.Add("Request " + name);
+    W().calls.Add("Request " + name);
     Log::Errorf("Permission: unknown permission \"", name, "\"; answering denied");
     Device::Deliver([cb = std::move(callbacks), name] {
         if (cb.denied) cb.denied(name);
@@ -161,30 +168,30 @@ PermissionState Permissions::State(Permission p) {
 }
 
 void Permissions::SetState(Permission p, PermissionState st) {
-    g_calls.Add("SetState " + std::string(SystemName(p)) + " " + std::string(StateName(st)));
+    W().calls.Add("SetState " + std::string(SystemName(p)) + " " + std::string(StateName(st)));
     SlotOf(p).state = st;
 }
 
 void Permissions::ScriptAnswer(Permission p, PermissionAnswer a) {
-    g_calls.Add("ScriptAnswer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
+    W().calls.Add("ScriptAnswer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
     SlotOf(p).script = a;
 }
 
 bool Permissions::Answer(Permission p, PermissionAnswer a) {
     if (!SlotOf(p).prompting || a == PermissionAnswer::Wait) return false;
-    g_calls.Add("Answer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
+    W().calls.Add("Answer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
     ClosePrompt(p, a);
     return true;
 }
 
 CallLog& Permissions::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Permissions::Reset() {
-    for (auto& s : g_slots)
+    for (auto& s : W().slots)
         s = Slot{};
-    g_calls.Clear();
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -11,81 +12,87 @@ constexpr int kDefaultHeight = 1920;
 constexpr float kDefaultDpi = 420;
 constexpr int kDefaultFrameRate = 60;
 
-int g_width = kDefaultWidth;
-int g_height = kDefaultHeight;
-float g_dpi = kDefaultDpi;
-Rect g_safe{0, 0, float(kDefaultWidth), float(kDefaultHeight)};
-int g_sleep = Screen::kSystemSetting;
-int g_fps = kDefaultFrameRate;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    float dpi = kDefaultDpi;
+    Rect safe{0, 0, float(kDefaultWidth), float(kDefaultHeight)};
+    int sleep = Screen::kSystemSetting;
+    int fps = kDefaultFrameRate;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 int Screen::Width() {
-    return g_width;
+    return W().width;
 }
 int Screen::Height() {
-    return g_height;
+    return W().height;
 }
 
 void Screen::SetSize(int width, int height) {
-    g_calls.Add("SetSize " + std::to_string(width) + "x" + std::to_string(height));
+    W().calls.Add("SetSize " + std::to_string(width) + "x" + std::to_string(height));
     if (width <= 0 || height <= 0) {
         Log::Errorf("Screen: ignoring size ", width, "x", height);
         return;
     }
-    g_width = width;
-    g_height = height;
-    g_safe = {0, 0, float(width), float(height)};
+    W().width = width;
+    W().height = height;
+    W().safe = {0, 0, float(width), float(height)};
 }
 
 float Screen::Dpi() {
-    return g_dpi;
+    return W().dpi;
 }
 
 void Screen::SetDpi(float dpi) {
-    g_calls.Add("SetDpi " + std::to_string(dpi));
-    if (dpi > 0) g_dpi = dpi;
+    W().calls.Add("SetDpi " + std::to_string(dpi));
+    if (dpi > 0) W().dpi = dpi;
 }
 
 Rect Screen::SafeArea() {
-    return g_safe;
+    return W().safe;
 }
 
 void Screen::SetSafeArea(Rect area) {
-    g_calls.Add("SetSafeArea");
-    g_safe = area;
+    W().calls.Add("SetSafeArea");
+    W().safe = area;
 }
 
 int Screen::SleepTimeout() {
-    return g_sleep;
+    return W().sleep;
 }
 
 void Screen::SetSleepTimeout(int value) {
-    g_calls.Add("SetSleepTimeout " + std::to_string(value));
-    g_sleep = value;
+    W().calls.Add("SetSleepTimeout " + std::to_string(value));
+    W().sleep = value;
 }
 
 int Screen::TargetFrameRate() {
-    return g_fps;
+    return W().fps;
 }
 
 void Screen::SetTargetFrameRate(int fps) {
-    g_calls.Add("SetTargetFrameRate " + std::to_string(fps));
-    g_fps = fps;
+    W().calls.Add("SetTargetFrameRate " + std::to_string(fps));
+    W().fps = fps;
 }
 
 CallLog& Screen::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Screen::Reset() {
-    g_width = kDefaultWidth;
-    g_height = kDefaultHeight;
-    g_dpi = kDefaultDpi;
-    g_safe = {0, 0, float(kDefaultWidth), float(kDefaultHeight)};
-    g_sleep = kSystemSetting;
-    g_fps = kDefaultFrameRate;
-    g_calls.Clear();
+    W().width = kDefaultWidth;
+    W().height = kDefaultHeight;
+    W().dpi = kDefaultDpi;
+    W().safe = {0, 0, float(kDefaultWidth), float(kDefaultHeight)};
+    W().sleep = kSystemSetting;
+    W().fps = kDefaultFrameRate;
+    W().calls.Clear();
 }
 
 }  // namespace engine

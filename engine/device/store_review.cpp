@@ -2,26 +2,33 @@
 
 #include <set>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 
 namespace engine {
 namespace {
-ReviewError g_requestError = ReviewError::None;
-ReviewError g_launchError = ReviewError::None;
-int64_t g_nextInfo = 1;
-std::set<int64_t> g_open;  // infos handed out and not yet launched
-int g_launched = 0;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    ReviewError requestError = ReviewError::None;
+    ReviewError launchError = ReviewError::None;
+    int64_t nextInfo = 1;
+    std::set<int64_t> open;  // infos handed out and not yet launched
+    int launched = 0;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 void StoreReview::RequestReviewFlow(std::function<void(const ReviewRequestResult&)> done) {
-    g_calls.Add("RequestReviewFlow");
+    W().calls.Add("RequestReviewFlow");
     ReviewRequestResult r;
-    r.error = g_requestError;
+    r.error = W().requestError;
     if (r.error == ReviewError::None) {
-        r.info.id = g_nextInfo++;
-        g_open.insert(r.info.id);
+        r.info.id = W().nextInfo++;
+        W().open.insert(r.info.id);
     } else {
         Log::Warningf("Store review: request failed: ", Name(r.error));
     }
@@ -29,12 +36,12 @@ void StoreReview::RequestReviewFlow(std::function<void(const ReviewRequestResult
 }
 
 void StoreReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewError)> done) {
-    g_calls.Add("LaunchReviewFlow " + std::to_string(info.id));
-    ReviewError e = g_launchError;
-    if (!info.Valid() || !g_open.count(info.id)) e = ReviewError::InvalidInfo;
-    g_open.erase(info.id);
+    W().calls.Add("LaunchReviewFlow " + std::to_string(info.id));
+    ReviewError e = W().launchError;
+    if (!info.Valid() || !W().open.count(info.id)) e = ReviewError::InvalidInfo;
+    W().open.erase(info.id);
     if (e == ReviewError::None) {
-        ++g_launched;
+        ++W().launched;
         Log::Info("Store review: review flow shown (desktop stand-in)");
     } else {
         Log::Warningf("Store review: launch failed: ", Name(e));
@@ -43,10 +50,10 @@ void StoreReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(Re
 }
 
 void StoreReview::ScriptRequestError(ReviewError e) {
-    g_requestError = e;
+    W().requestError = e;
 }
 void StoreReview::ScriptLaunchError(ReviewError e) {
-    g_launchError = e;
+    W().launchError = e;
 }
 
 std::string_view StoreReview::Name(ReviewError e) {
@@ -62,17 +69,17 @@ std::string_view StoreReview::Name(ReviewError e) {
 }
 
 int StoreReview::LaunchedCount() {
-    return g_launched;
+    return W().launched;
 }
 CallLog& StoreReview::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void StoreReview::Reset() {
-    g_requestError = g_launchError = ReviewError::None;
-    g_open.clear();
-    g_launched = 0;
-    g_calls.Clear();
+    W().requestError = W().launchError = ReviewError::None;
+    W().open.clear();
+    W().launched = 0;
+    W().calls.Clear();
 }
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 #include "engine/device/toast.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-std::optional<ToastView> g_current;
-CallLog g_calls;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<ToastView> current;
+    CallLog calls;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 float Toast::Seconds(ToastLength length) {
@@ -13,28 +20,28 @@ float Toast::Seconds(ToastLength length) {
 }
 
 void Toast::Show(std::string text, ToastLength length) {
-    g_calls.Add("Show " + text);
+    W().calls.Add("Show " + text);
     Log::Infof("Toast: ", text);
-    g_current = ToastView{std::move(text), Seconds(length)};
+    W().current = ToastView{std::move(text), Seconds(length)};
 }
 
 std::optional<ToastView> Toast::Current() {
-    return g_current;
+    return W().current;
 }
 
 void Toast::Tick(float realDt) {
-    if (!g_current) return;
-    g_current->remaining -= realDt;
-    if (g_current->remaining <= 0) g_current.reset();
+    if (!W().current) return;
+    W().current->remaining -= realDt;
+    if (W().current->remaining <= 0) W().current.reset();
 }
 
 CallLog& Toast::Calls() {
-    return g_calls;
+    return W().calls;
 }
 
 void Toast::Reset() {
-    g_current.reset();
-    g_calls.Clear();
+    W().current.reset();
+    W().calls.Clear();
 }
 
 }  // namespace engine

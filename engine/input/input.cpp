@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/core/engine.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,7 @@ struct State {
     std::set<KeyCode> taken;  // pressed keys something above the game has taken
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 void Queue(const Event& e) {
     if (Engine* engine = Engine::Current()) engine->Service<InputService>();

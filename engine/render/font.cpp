@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -30,10 +31,13 @@ struct TtfState {
         if (ok) TTF_Quit();
     }
 };
+// Opened fonts and drawn lines belong to the running engine.
 TtfState& T() {
-    static TtfState s;
-    return s;
+    return Engine::CurrentLocal<TtfState>();
 }
+struct FontCache {
+    std::map<std::string, FontPtr> faces;
+};
 
 TTF_Font* Open(const std::string& path, int size, FontStyle style) {
     auto& t = T();
@@ -68,7 +72,7 @@ int Px(float size) {
 }  // namespace
 
 FontPtr Font::Load(const std::string& face) {
-    static std::map<std::string, FontPtr> cache;
+    auto& cache = Engine::CurrentLocal<FontCache>().faces;
     auto it = cache.find(face);
     if (it != cache.end()) return it->second;
     std::string path =

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -14,9 +15,11 @@ struct Entry {
     Messages::Handler fn;
 };
 // Keyed by the owning object; entries of destroyed components are dropped as they are met.
+struct Handlers {
+    std::map<uint64_t, std::vector<Entry>> byObject;
+};
 std::map<uint64_t, std::vector<Entry>>& Table() {
-    static std::map<uint64_t, std::vector<Entry>> t;
-    return t;
+    return Engine::CurrentLocal<Handlers>().byObject;
 }
 }  // namespace
 

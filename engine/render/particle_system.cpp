@@ -9,12 +9,18 @@
 
 namespace engine {
 namespace {
-uint32_t g_seed = 1;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    uint32_t seed = 1;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 constexpr float kGravity = 9.81f;
 }  // namespace
 
 void ParticleSystem::Awake() {
-    rng_.seed(g_seed++ * 7919u);
+    rng_.seed(W().seed++ * 7919u);
 }
 
 void ParticleSystem::OnEnable() {

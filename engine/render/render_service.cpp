@@ -105,7 +105,7 @@ void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
     if (cam->clearFlags() == CameraClearFlags::SolidColor ||
         cam->clearFlags() == CameraClearFlags::Skybox)
         FillRect(s, vp, cam->backgroundColor());
-    int frame = Engine::Current() ? Engine::Get().clocks.frameCount : 0;
+    int frame = Engine::Current() ? Engine::Get().clocks().frameCount : 0;
 
     // Solid 3D geometry with the depth buffer.
     bool any3D = false;
@@ -129,7 +129,7 @@ void RenderService::DrawSorted(Camera* cam, RenderContext& ctx) {
     std::vector<DrawItem> items;
     items.reserve(renderers_.size());
     for (Renderer* r : renderers_) {
-        r->SetFrame(Engine::Current() ? Engine::Get().clocks.frameCount : 0);
+        r->SetFrame(Engine::Current() ? Engine::Get().clocks().frameCount : 0);
         if (r->isOpaque3D() || r->isMask() || !(cam->cullingMask() & (1 << r->gameObject()->layer)))
             continue;
         DrawItem it;
@@ -148,7 +148,7 @@ void RenderService::DrawSorted(Camera* cam, RenderContext& ctx) {
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.seq < b.seq;
     });
-    int frame = Engine::Current() ? Engine::Get().clocks.frameCount : 0;
+    int frame = Engine::Current() ? Engine::Get().clocks().frameCount : 0;
     for (auto& it : items) {
         it.drawable->Draw(ctx);
         ctx.surface().stencilOp = Surface::StencilOp::None;

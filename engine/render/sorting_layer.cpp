@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+struct Layers {
+    std::vector<std::string> names{"Default"};
+};
 std::vector<std::string>& L() {
-    static std::vector<std::string> l{"Default"};
-    return l;
+    return Engine::CurrentLocal<Layers>().names;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/ad_network_internal.h"
 #include "engine/sdk/call_log.h"
@@ -35,8 +36,7 @@ struct State {
     unsigned responses = 0;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 const Script* FindScript(const std::string& unit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/device/screen.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk_clock.h"
@@ -16,37 +17,43 @@ struct OpenFullscreenAd {
     FullscreenSpec request;
     double openedAt = 0;
 };
-std::optional<OpenFullscreenAd> g_fullscreen;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<OpenFullscreenAd> fullscreen;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 void CloseOpenFullscreen() {
-    if (!g_fullscreen) return;
-    auto onClosed = std::move(g_fullscreen->request.onClosed);
-    g_fullscreen.reset();
+    if (!W().fullscreen) return;
+    auto onClosed = std::move(W().fullscreen->request.onClosed);
+    W().fullscreen.reset();
     if (onClosed) onClosed();
 }
 
 void CollectFullscreen(std::vector<OverlayItem>& out) {
-    if (!g_fullscreen) return;
+    if (!W().fullscreen) return;
     OverlayItem item;
     auto& ad = item.ad;
     ad.kind = OverlayKind::Fullscreen;
-    ad.sdk = g_fullscreen->request.sdk;
-    ad.unitId = g_fullscreen->request.unitId;
+    ad.sdk = W().fullscreen->request.sdk;
+    ad.unitId = W().fullscreen->request.unitId;
     ad.rect = {0, 0, ScreenWidth(), ScreenHeight()};
     ad.label = AdOverlay::kTestAdLabel;
-    ad.detail = g_fullscreen->request.detail;
-    double left = g_fullscreen->request.closeDelay - (SdkClock::Now() - g_fullscreen->openedAt);
+    ad.detail = W().fullscreen->request.detail;
+    double left = W().fullscreen->request.closeDelay - (SdkClock::Now() - W().fullscreen->openedAt);
     ad.countdown = float(std::max(0.0, left));
     ad.closeButtonShown = ad.countdown <= 0;
     ad.closeButton = {ScreenWidth() - kCloseMargin - kCloseSize,
                       ScreenHeight() - kCloseMargin - kCloseSize, kCloseSize, kCloseSize};
     ad.background = Color(0.1f, 0.1f, 0.12f, 1);
     item.onTap = [](bool onClose) {
-        if (!g_fullscreen) return;
+        if (!W().fullscreen) return;
         if (onClose) {
             CloseOpenFullscreen();
-        } else if (g_fullscreen->request.onClicked) {
-            g_fullscreen->request.onClicked();
+        } else if (W().fullscreen->request.onClicked) {
+            W().fullscreen->request.onClicked();
         }
     };
     out.push_back(std::move(item));
@@ -64,13 +71,13 @@ std::vector<OverlayItem> CollectAll() {
 }  // namespace
 
 bool OpenFullscreen(FullscreenSpec request) {
-    if (g_fullscreen) return false;
-    g_fullscreen = OpenFullscreenAd{std::move(request), SdkClock::Now()};
+    if (W().fullscreen) return false;
+    W().fullscreen = OpenFullscreenAd{std::move(request), SdkClock::Now()};
     return true;
 }
 
 void ResetOverlay() {
-    g_fullscreen.reset();
+    W().fullscreen.reset();
 }
 
 float ScreenWidth() {
@@ -117,7 +124,7 @@ bool AdOverlay::Tap(Vec2 p) {
 }
 
 bool AdOverlay::FullscreenShowing() {
-    return detail::g_fullscreen.has_value();
+    return detail::W().fullscreen.has_value();
 }
 
 bool AdOverlay::Back() {
@@ -130,7 +137,7 @@ bool AdOverlay::Back() {
 }
 
 bool AdOverlay::CloseFullscreen() {
-    if (!detail::g_fullscreen) return false;
+    if (!detail::W().fullscreen) return false;
     detail::CloseOpenFullscreen();
     return true;
 }

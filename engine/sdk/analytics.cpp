@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/sdk/call_log.h"
@@ -35,8 +36,7 @@ struct State {
     std::ofstream out;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 DependencyStatus StatusFromText(const std::string& text) {

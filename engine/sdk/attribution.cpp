@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
@@ -27,8 +28,7 @@ struct State {
     std::optional<double> conversionLatency;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 std::string NewDeviceId() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/ad_network_internal.h"
 #include "engine/sdk/call_log.h"
@@ -16,9 +17,12 @@ using detail::kAdNetworkSdk;
 
 constexpr const char* kCollapsibleExtra = "collapsible";
 
+// The views of the running engine.
+struct Views {
+    std::vector<BannerView*> live;
+};
 std::vector<BannerView*>& Live() {
-    static std::vector<BannerView*> views;
-    return views;
+    return Engine::CurrentLocal<Views>().live;
 }
 
 // Runs fn on the view if it still exists.
@@ -38,7 +42,7 @@ BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
 }
 
 BannerView::~BannerView() {
-    std::erase(Live(), this);
+    if (Views* v = Engine::CurrentLocalIfAny<Views>()) std::erase(v->live, this);
 }
 
 void BannerView::LoadAd(const AdRequest& request) {

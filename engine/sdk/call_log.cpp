@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/engine.h"
 #include "engine/sdk/sdk_clock.h"
 
 namespace engine::sdk {
@@ -10,9 +11,15 @@ namespace {
 // A long desktop session must not grow without bound; tests stay far below this.
 constexpr size_t kMaxCalls = 50000;
 
-std::mutex g_mutex;
-std::deque<SdkCall> g_calls;
-uint64_t g_seq = 0;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::mutex mutex;
+    std::deque<SdkCall> calls;
+    uint64_t seq = 0;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 std::string SdkCall::ToString() const {
@@ -23,20 +30,21 @@ std::string SdkCall::ToString() const {
 }
 
 void CallLog::Record(std::string sdk, std::string name, std::vector<std::string> args) {
-    std::lock_guard lock(g_mutex);
-    g_calls.push_back({++g_seq, std::move(sdk), std::move(name), std::move(args), SdkClock::Now()});
-    if (g_calls.size() > kMaxCalls) g_calls.pop_front();
+    std::lock_guard lock(W().mutex);
+    W().calls.push_back(
+        {++W().seq, std::move(sdk), std::move(name), std::move(args), SdkClock::Now()});
+    if (W().calls.size() > kMaxCalls) W().calls.pop_front();
 }
 
 std::vector<SdkCall> CallLog::All() {
-    std::lock_guard lock(g_mutex);
-    return {g_calls.begin(), g_calls.end()};
+    std::lock_guard lock(W().mutex);
+    return {W().calls.begin(), W().calls.end()};
 }
 
 std::vector<SdkCall> CallLog::Of(std::string_view sdk) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(W().mutex);
     std::vector<SdkCall> out;
-    for (auto& c : g_calls)
+    for (auto& c : W().calls)
         if (c.sdk == sdk) out.push_back(c);
     return out;
 }
@@ -49,17 +57,17 @@ std::vector<std::string> CallLog::Names(std::string_view sdk) {
 }
 
 int CallLog::Count(std::string_view sdk, std::string_view name) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(W().mutex);
     int n = 0;
-    for (auto& c : g_calls)
+    for (auto& c : W().calls)
         if (c.sdk == sdk && c.name == name) ++n;
     return n;
 }
 
 void CallLog::Clear() {
-    std::lock_guard lock(g_mutex);
-    g_calls.clear();
-    g_seq = 0;
+    std::lock_guard lock(W().mutex);
+    W().calls.clear();
+    W().seq = 0;
 }
 
 }  // namespace engine::sdk

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
@@ -31,8 +32,7 @@ struct State {
     std::optional<OpenForm> form;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 ConsentScenario Scenario() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
@@ -49,8 +50,7 @@ struct State {
     Mediation::AdViewEvents banner, mrec;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 std::string FormatKey(Format f) {

@@ -1,5 +1,6 @@
 #include "engine/sdk/native_ad.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/sdk/ad_network_internal.h"
@@ -14,7 +15,13 @@ using detail::kAdNetworkSdk;
 
 constexpr int kIconSize = 96, kAdChoicesSize = 24, kImageWidth = 320, kImageHeight = 180;
 
-unsigned g_serial = 0;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    unsigned serial = 0;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 NativeAd::NativeAd(std::string unit, unsigned serial, std::function<void()> onImpression)
@@ -85,7 +92,7 @@ void NativeAdLoader::LoadAd(const AdRequest& request) {
                     if (auto ad = holder->lock()) ad->OnPaidEvent.Invoke(value);
                 });
             };
-            auto ad = std::make_shared<NativeAd>(unit, ++g_serial, onImpression);
+            auto ad = std::make_shared<NativeAd>(unit, ++W().serial, onImpression);
             *holder = ad;
             self->OnNativeAdLoaded.Invoke(ad);
         },

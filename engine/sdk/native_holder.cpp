@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
@@ -21,13 +22,15 @@ struct Script {
     unsigned serial = 0;
 };
 Script& Sc() {
-    static Script s;
-    return s;
+    return Engine::CurrentLocal<Script>();
 }
 
+// The views of the running engine.
+struct Views {
+    std::vector<NativeAdHolder*> live;
+};
 std::vector<NativeAdHolder*>& Live() {
-    static std::vector<NativeAdHolder*> holders;
-    return holders;
+    return Engine::CurrentLocal<Views>().live;
 }
 }  // namespace
 
@@ -36,7 +39,7 @@ NativeAdHolder::NativeAdHolder(Rect rect) : rect_(rect) {
 }
 
 NativeAdHolder::~NativeAdHolder() {
-    std::erase(Live(), this);
+    if (Views* v = Engine::CurrentLocalIfAny<Views>()) std::erase(v->live, this);
 }
 
 void NativeAdHolder::FetchAd() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/sdk/analytics.h"
@@ -29,8 +30,7 @@ struct State {
     std::optional<double> latency;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 FetchOutcome Outcome() {

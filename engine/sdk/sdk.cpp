@@ -1,5 +1,6 @@
 #include "engine/sdk/sdk.h"
 
+#include "engine/core/engine.h"
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/attribution.h"
@@ -16,7 +17,13 @@
 
 namespace engine::sdk {
 namespace {
-std::function<double()> g_gameTime;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::function<double()> gameTime;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 std::function<void(bool paused)> Sdk::onAppPause;
@@ -29,10 +36,10 @@ double Sdk::RealTime() {
 }
 
 void Sdk::SetGameTimeProvider(std::function<double()> provider) {
-    g_gameTime = std::move(provider);
+    W().gameTime = std::move(provider);
 }
 double Sdk::GameTime() {
-    return g_gameTime ? g_gameTime() : 0.0;
+    return W().gameTime ? W().gameTime() : 0.0;
 }
 
 void Sdk::RaiseAppPause(bool paused) {
@@ -54,7 +61,7 @@ void Sdk::Reset() {
     Social::Reset();
     NativeHolderScript::Reset();
     onAppPause = nullptr;
-    g_gameTime = nullptr;
+    W().gameTime = nullptr;
 }
 
 }  // namespace engine::sdk

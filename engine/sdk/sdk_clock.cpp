@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/engine.h"
 #include "engine/core/main_thread.h"
 
 namespace engine::sdk {
@@ -10,21 +11,27 @@ namespace {
 // Guards against time sums like 0.1 * 5 falling a hair short of a 0.5 s latency.
 constexpr double kEpsilon = 1e-9;
 
-double g_now = 0;
-unsigned g_generation = 1;
-std::multimap<double, std::function<void()>> g_pending;  // equal due times keep call order
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::multimap<double, std::function<void()>> pending;  // equal due times keep call order
+    double now = 0;
+    unsigned generation = 1;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 }  // namespace
 
 double SdkClock::Now() {
-    return g_now;
+    return W().now;
 }
 
 void SdkClock::Advance(double realDt) {
     if (!(realDt > 0) || !std::isfinite(realDt)) return;
-    g_now += realDt;
-    while (!g_pending.empty() && g_pending.begin()->first <= g_now + kEpsilon) {
-        auto fn = std::move(g_pending.begin()->second);
-        g_pending.erase(g_pending.begin());
+    W().now += realDt;
+    while (!W().pending.empty() && W().pending.begin()->first <= W().now + kEpsilon) {
+        auto fn = std::move(W().pending.begin()->second);
+        W().pending.erase(W().pending.begin());
         Post(std::move(fn));
     }
 }
@@ -34,24 +41,24 @@ void SdkClock::After(double seconds, std::function<void()> fn) {
         Post(std::move(fn));
         return;
     }
-    g_pending.emplace(g_now + seconds, std::move(fn));
+    W().pending.emplace(W().now + seconds, std::move(fn));
 }
 
 void SdkClock::Post(std::function<void()> fn) {
-    unsigned gen = g_generation;
+    unsigned gen = W().generation;
     MainThread::Post([gen, fn = std::move(fn)] {
-        if (gen == g_generation && fn) fn();
+        if (gen == W().generation && fn) fn();
     });
 }
 
 void SdkClock::Reset() {
-    g_now = 0;
-    ++g_generation;
-    g_pending.clear();
+    W().now = 0;
+    ++W().generation;
+    W().pending.clear();
 }
 
 int SdkClock::Pending() {
-    return int(g_pending.size());
+    return int(W().pending.size());
 }
 
 }  // namespace engine::sdk

@@ -3,14 +3,21 @@
 #include <optional>
 
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
 namespace {
-std::optional<nlohmann::json> g_state;
-bool g_damaged = false;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<nlohmann::json> state;
+    bool damaged = false;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 std::filesystem::path FilePath() {
     return Paths::DataDir() / SdkState::kFileName;
@@ -78,36 +85,36 @@ nlohmann::json SalvageMembers(std::string_view t) {
 }
 
 nlohmann::json& State() {
-    if (g_state) return *g_state;
-    g_state = nlohmann::json::object();
-    g_damaged = false;
+    if (W().state) return *W().state;
+    W().state = nlohmann::json::object();
+    W().damaged = false;
     FileText file = ReadDataFile(FilePath());
-    if (file.status == FileStatus::Missing) return *g_state;
-    g_damaged = true;
+    if (file.status == FileStatus::Missing) return *W().state;
+    W().damaged = true;
     if (file.status == FileStatus::Unusable) {
         Log::Warningf("sdk state: ", FilePath().string(), " ", file.why,
                       "; starting with no saved state");
-        return *g_state;
+        return *W().state;
     }
     if (file.status == FileStatus::Ok) {
         auto parsed = ParseJson(file.text, file.why);
         if (parsed && parsed->is_object()) {
-            g_damaged = false;
-            g_state = std::move(*parsed);
-            return *g_state;
+            W().damaged = false;
+            W().state = std::move(*parsed);
+            return *W().state;
         }
         if (parsed) file.why = "it is not a JSON object";
-        g_state = SalvageMembers(file.text);
+        W().state = SalvageMembers(file.text);
     }
     // Keep the damaged file for inspection rather than overwrite it silently.
     std::string kept;
-    for (auto& [key, value] : g_state->items())
+    for (auto& [key, value] : W().state->items())
         kept += (kept.empty() ? "" : ", ") + key;
     Log::Warningf("sdk state: ", FilePath().string(), " is malformed (", file.why, ")",
                   MoveDamagedFile(FilePath()), "; ",
                   kept.empty() ? "nothing in it could be read, starting fresh"
                                : "kept what could be read: " + kept);
-    return *g_state;
+    return *W().state;
 }
 
 void Save() {
@@ -132,12 +139,12 @@ void SdkState::Erase(const std::string& key) {
 
 bool SdkState::LoadedDamaged() {
     State();
-    return g_damaged;
+    return W().damaged;
 }
 
 void SdkState::Reload() {
-    g_state.reset();
-    g_damaged = false;
+    W().state.reset();
+    W().damaged = false;
 }
 
 }  // namespace engine::sdk

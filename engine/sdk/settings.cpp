@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/device/network.h"
@@ -11,9 +12,15 @@
 
 namespace engine::sdk {
 namespace {
-std::optional<nlohmann::json> g_root;
-std::optional<SdkIds> g_ids;
-std::set<std::string, std::less<>> g_warned;
+// This engine's copy: a new Engine starts from here.
+struct World {
+    std::optional<nlohmann::json> root;
+    std::optional<SdkIds> ids;
+    std::set<std::string, std::less<>> warned;
+};
+World& W() {
+    return Engine::CurrentLocal<World>();
+}
 
 const nlohmann::json& Null() {
     static const nlohmann::json null;
@@ -21,13 +28,13 @@ const nlohmann::json& Null() {
 }
 
 void WarnType(std::string_view path, const char* want) {
-    if (!g_warned.emplace(path).second) return;
+    if (!W().warned.emplace(path).second) return;
     Log::Warningf("sdk settings: ", path, " should be ", want, "; using the built-in fallback");
 }
 
 template <class T>
 void WarnRange(std::string_view path, const nlohmann::json& v, T min, T max) {
-    if (!g_warned.emplace(path).second) return;
+    if (!W().warned.emplace(path).second) return;
     Log::Warningf("sdk settings: ", path, " is ", v.get<double>(), ", outside ", min, " to ", max,
                   "; using the built-in fallback");
 }
@@ -56,12 +63,12 @@ void ApplyReachability(const nlohmann::json& root) {
 }  // namespace
 
 const nlohmann::json& Settings::Root() {
-    if (!g_root) {
-        g_root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
-                                 "sdk settings");
-        ApplyReachability(*g_root);
+    if (!W().root) {
+        W().root = ReadLayeredJson(Paths::ShippedDir() / kFileName, Paths::DataDir() / kFileName,
+                                   "sdk settings");
+        ApplyReachability(*W().root);
     }
-    return *g_root;
+    return *W().root;
 }
 
 const nlohmann::json& Settings::At(std::string_view path) {
@@ -132,7 +139,7 @@ std::string Settings::Text(std::string_view path, const std::string& fallback) {
 }
 
 const SdkIds& Settings::Ids() {
-    if (!g_ids) {
+    if (!W().ids) {
         SdkIds ids;
         ids.mediationSdkKey = Text("mediation.sdk_key");
         ids.mediationInterstitialUnit = Text("mediation.interstitial.unit_id");
@@ -146,15 +153,15 @@ const SdkIds& Settings::Ids() {
         ids.attributionDevKey = Text("attribution.dev_key");
         ids.attributionAppId = Text("attribution.app_id");
         ids.socialAppId = Text("social.app_id");
-        g_ids = std::move(ids);
+        W().ids = std::move(ids);
     }
-    return *g_ids;
+    return *W().ids;
 }
 
 void Settings::Reload() {
-    g_root.reset();
-    g_ids.reset();
-    g_warned.clear();
+    W().root.reset();
+    W().ids.reset();
+    W().warned.clear();
 }
 
 }  // namespace engine::sdk

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
@@ -17,8 +18,7 @@ struct State {
     std::optional<bool> initFails;
 };
 State& S() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/data_file.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/save_database.h"
@@ -29,8 +30,7 @@ struct State {
 };
 
 State& TheState() {
-    static State s;
-    return s;
+    return Engine::CurrentLocal<State>();
 }
 
 bool AnyExists(const fs::path& base) {

@@ -5,11 +5,21 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 namespace {
-bool g_fixed = false;
-int64_t g_fixedMs = 0;
-int g_fixedOffset = 0;
+// A clock set by hand belongs to the running engine; with none running, or none set, the
+// system's answers.
+struct FixedClock {
+    bool set = false;
+    int64_t ms = 0;
+    int offset = 0;
+};
+const FixedClock* Fixed() {
+    const FixedClock* f = Engine::CurrentLocalIfAny<FixedClock>();
+    return f && f->set ? f : nullptr;
+}
 
 int64_t SystemMs() {
     using namespace std::chrono;
@@ -153,25 +163,25 @@ DateTime DateTime::FromLocal(int y, int mo, int d, int h, int mi, int se, int of
 }
 
 DateTime Clock::UtcNow() {
-    return {g_fixed ? g_fixedMs : SystemMs(), 0};
+    const FixedClock* f = Fixed();
+    return {f ? f->ms : SystemMs(), 0};
 }
 DateTime Clock::Now() {
-    int64_t ms = g_fixed ? g_fixedMs : SystemMs();
-    return {ms, g_fixed ? g_fixedOffset : SystemOffsetMinutes(ms)};
+    const FixedClock* f = Fixed();
+    int64_t ms = f ? f->ms : SystemMs();
+    return {ms, f ? f->offset : SystemOffsetMinutes(ms)};
 }
 void Clock::Set(DateTime utc, int off) {
-    g_fixed = true;
-    g_fixedMs = utc.unixMs;
-    g_fixedOffset = off;
+    Engine::CurrentLocal<FixedClock>() = {true, utc.unixMs, off};
 }
 void Clock::Advance(double s) {
-    if (g_fixed) g_fixedMs += int64_t(std::llround(s * 1000.0));
+    if (Fixed()) Engine::CurrentLocal<FixedClock>().ms += int64_t(std::llround(s * 1000.0));
 }
 void Clock::UseSystem() {
-    g_fixed = false;
+    if (FixedClock* f = Engine::CurrentLocalIfAny<FixedClock>()) f->set = false;
 }
 bool Clock::IsFixed() {
-    return g_fixed;
+    return Fixed() != nullptr;
 }
 
 }  // namespace engine

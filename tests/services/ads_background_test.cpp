@@ -48,6 +48,7 @@ TEST_F(ServicesAdsBackground, ReturnShowsAnInterstitialAfterTheRemotePauseTime) 
                    Case{"interstitials off in the save", 60, false, false, false, true, false}}) {
         SCOPED_TRACE(c.what);
         Relaunch();
+        Clock::Set(engine::DateTime::FromLocal(2026, 5, 1, 12));  // the clock goes with the engine
         engine::SaveStore::DeleteAll();
         RemoteConfigScript::SetRemoteValue("time_pause_to_show_AOA", "10");
         if (c.switchOff) RemoteConfigScript::SetRemoteValue("open_ad_on_off", "false");

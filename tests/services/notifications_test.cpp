@@ -84,13 +84,15 @@ TEST_F(ServicesNotifications, EachStartReplacesTheScheduleAndAsksThePermissionOn
     Seconds(3.0f);  // the permission is answered
     EXPECT_NE(LocalNotifications::PermissionStatus(), NotificationPermissionStatus::NotRequested);
     EXPECT_EQ(LocalNotifications::Calls().Count("RequestPermission"), asked + 1);
+    EXPECT_EQ(LocalNotifications::Calls().Count("CancelAll"), cancelled + 1);
+    // A new engine is a new launch: its call log starts empty and its clock must be set again.
     RestartEngine();
-    Clock::Advance(86400 * 2);
+    Clock::Set(DateTime::FromLocal(2027, 3, 12, 10, 37, 0, 0), 0);
     Start();
     Seconds(1.0f);
     EXPECT_EQ(LocalNotifications::Scheduled().size(), 30u);  // the earlier thirty went
-    EXPECT_EQ(LocalNotifications::Calls().Count("CancelAll"), cancelled + 2);
-    EXPECT_EQ(LocalNotifications::Calls().Count("RequestPermission"), asked + 1);  // not again
+    EXPECT_EQ(LocalNotifications::Calls().Count("CancelAll"), 1);
+    EXPECT_EQ(LocalNotifications::Calls().Count("RequestPermission"), 0);  // not again
 }
 
 TEST_F(ServicesNotifications, AnEmptyTextListSchedulesNothingAndSaysSoForEachDay) {

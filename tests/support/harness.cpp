@@ -1,9 +1,6 @@
 #include "support/harness.h"
 
 #include "engine/app/platform_services.h"
-#include "engine/device/device.h"
-#include "engine/sdk/sdk.h"
-#include "engine/storage/storage.h"
 
 #include <unistd.h>
 #include <atomic>
@@ -131,19 +128,14 @@ void EngineTest::SetUp() {
     engine::Paths::SetDataDir(dir_->path());
     engine::Log::SetEcho(std::getenv("LADDER_TEST_ECHO") != nullptr);
     engine::Log::StartCapture();
-    engine::Storage::Close();  // the next use opens the save file of this test's folder
-    engine::Device::Reset();
-    engine::sdk::Sdk::Reset();
     engine_ = std::make_unique<engine::Engine>();
     engine_->Service<engine::PlatformServices>();
 }
 
 void EngineTest::TearDown() {
     engine_.reset();
-    engine::Storage::Close();
     engine::Log::StopCapture();
     engine::Log::SetEcho(true);
-    engine::Clock::UseSystem();
     dir_.reset();
 }
 
@@ -156,7 +148,6 @@ void EngineTest::Tap(engine::Vec2 p) {
 
 void EngineTest::RestartEngine() {
     engine_.reset();
-    engine::Storage::Close();
     engine_ = std::make_unique<engine::Engine>();
     engine_->Service<engine::PlatformServices>();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "physics2d_fixture.h"
+#include "support/engine_probe.h"
 
 using namespace engine;
 using namespace physics2d_testing;
@@ -103,7 +104,7 @@ TEST_F(Physics2DBodies, ForcesFollowTheSetMassNotTheColliderSize) {
         rb->SetGravityScale(0);
         rb->SetMass(c.mass);
         rb->AddForce({10, 0}, c.mode);
-        eng().clocks.fixedAccumulator = 0;
+        engine::EngineProbe::RestartFixedStep(eng());
         Frames(1, 0.02f);
         EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f) << "mass " << c.mass;
         rb->AddTorque(1, ForceMode2D::Impulse);
@@ -144,7 +145,7 @@ TEST_F(Physics2DBodies, KinematicMovePositionInTheFixedStepPushesWhatIsInTheWay)
     crate->GetComponent<Rigidbody2D>()->SetGravityScale(0);
     Frames(1);  // the mover starts
     float y0 = Pos(knife).y;
-    eng().clocks.fixedAccumulator = 0;
+    engine::EngineProbe::RestartFixedStep(eng());
     Frames(5, 0.02f);
     EXPECT_NEAR(Pos(knife).y, y0 + 5 * 0.4f, 1e-4f);  // exactly where it was sent
     EXPECT_EQ(mover->rb->velocity(), Vec2{});         // no velocity left outside the step

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics3d/physics.h"
+#include "support/engine_probe.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -158,7 +159,7 @@ TEST_F(Physics3DTest, GravityForcesAndKinematicRelease) {
                           Case{ForceMode::Force, 0.1f}, Case{ForceMode::Acceleration, 0.2f}}) {
         rb->SetVelocity({});
         rb->AddForce({10, 0, 0}, c.mode);
-        eng().clocks.fixedAccumulator = 0;
+        engine::EngineProbe::RestartFixedStep(eng());
         Frames(1, 0.02f);
         EXPECT_NEAR(rb->velocity().x, c.expected, 1e-3f) << int(c.mode);
     }

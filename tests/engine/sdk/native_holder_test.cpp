@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <optional>
 #include "engine/core/log.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/native_holder.h"
@@ -17,8 +18,9 @@ class SdkNativeHolder : public sdk_test::SdkTest {
     void SetUp() override {
         SdkTest::SetUp();
         NativeHolderScript::SetLatency(0.3);
+        canvas.emplace();  // objects belong to the running engine
     }
-    engine::Object canvas;
+    std::optional<engine::Object> canvas;
 };
 
 TEST_F(SdkNativeHolder, FetchedAdIsDrawnAsACardOnItsCanvas) {
@@ -31,7 +33,7 @@ TEST_F(SdkNativeHolder, FetchedAdIsDrawnAsACardOnItsCanvas) {
     NativeHolderScript::SetOverlayAsset(true);
 
     holder.FetchAd();  // the panel asks first, then gives its canvas
-    holder.SetCanvas(&canvas);
+    holder.SetCanvas(&*canvas);
     Run(0.2);
     EXPECT_TRUE(AdOverlay::Visible().empty());
     Run(0.2);
@@ -60,7 +62,7 @@ TEST_F(SdkNativeHolder, NoCanvasOrNoFillFails) {
         holder.OnAdFailed.Add([&](const std::string& why) { failures.push_back(why); });
         holder.FetchAd();
         Run(0.4);
-        holder.SetCanvas(&canvas);
+        holder.SetCanvas(&*canvas);
         NativeHolderScript::SetFill(false);
         holder.FetchAd();
         Run(0.4);
