@@ -3,6 +3,7 @@
 // either fixed or shared out by the distance still to go, and the plane distance every test uses.
 #include <functional>
 
+#include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
@@ -35,5 +36,17 @@ float LegSeconds(engine::Vec3 from, engine::Vec3 to, const Leg& leg);
 // starts the opposite leg from `arrived`, so an override of its legs takes part in the loop.
 engine::Tween SweepLeg(engine::Transform* mover, engine::Vec3 end, const Leg& leg,
                        std::function<void()> arrived);
+
+// What a ping-pong leg does on arrival: the game turns round and sweeps the other way.
+template <class Game>
+std::function<void()> TurnRound(engine::Ref<Game> self, bool towardsRight) {
+    return [self, towardsRight] {
+        if (!self) return;
+        if (towardsRight)
+            self->MoveLeftLoop();
+        else
+            self->MoveRightLoop();
+    };
+}
 
 }  // namespace level_kit

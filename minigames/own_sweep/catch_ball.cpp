@@ -66,13 +66,7 @@ void CatchBall::Leg(Transform* boundary, bool towardsRight) {
                          .fullLegSeconds = speedLoopVertical,
                          .fullLength = distanceMoves,
                          .ease = curve},
-                        [self, towardsRight] {
-                            if (!self) return;
-                            if (towardsRight)
-                                self->MoveLeftLoop();
-                            else
-                                self->MoveRightLoop();
-                        });
+                        level_kit::TurnRound(self, towardsRight));
 }
 
 void CatchBall::Update() {

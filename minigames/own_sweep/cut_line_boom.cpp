@@ -82,13 +82,7 @@ void CutLineBoom::Leg(Transform* boundary, bool towardsRight) {
                          .fullLegSeconds = speedLoopVertical,
                          .shareByDistance = false,
                          .ease = curve},
-                        [self, towardsRight] {
-                            if (!self) return;
-                            if (towardsRight)
-                                self->MoveLeftLoop();
-                            else
-                                self->MoveRightLoop();
-                        });
+                        level_kit::TurnRound(self, towardsRight));
 }
 
 void CutLineBoom::UpdateTimeBoom(float time) {

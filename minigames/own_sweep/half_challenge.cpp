@@ -32,13 +32,7 @@ void HalfChallenge::Leg(Transform* boundary, bool towardsRight) {
     level_kit::SweepLeg(
         objMove.get(), boundary->position(),
         {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
-        [self, towardsRight] {
-            if (!self) return;
-            if (towardsRight)
-                self->MoveLeftLoop();
-            else
-                self->MoveRightLoop();
-        });
+        level_kit::TurnRound(self, towardsRight));
 }
 
 void HalfChallenge::Update() {

@@ -9,6 +9,9 @@ using namespace engine;
 using namespace level_kit;
 
 namespace {
+// The upright arrow of the spin-stop game: its slot and its three looks share the outline.
+const std::vector<Vec2> kArrow = {{0.5f, 1}, {1, 0.6f},    {0.7f, 0.6f}, {0.7f, 0},
+                                  {0.3f, 0}, {0.3f, 0.6f}, {0, 0.6f}};
 struct Topping {
     const char* name;
     Paint paint;
@@ -89,13 +92,7 @@ PrefabRef ShapeRotateTemplate() {
                    .fill = Color(0.2f, 0.2f, 0.3f, 0.12f),
                    .outline = Color::Hex("#1C7ED6"),
                    .outlineWidth = 0.05f,
-                   .vertices = {{0.5f, 1},
-                                {1, 0.6f},
-                                {0.7f, 0.6f},
-                                {0.7f, 0},
-                                {0.3f, 0},
-                                {0.3f, 0.6f},
-                                {0, 0.6f}}},
+                   .vertices = kArrow},
              kScenery);
         Transform* spinner = Node("Shape", r, {0, kY, 0});
         // Three looks of the same arrow; one is picked per level.
@@ -107,13 +104,7 @@ PrefabRef ShapeRotateTemplate() {
                                     .fill = Color::Hex(fill),
                                     .outline = Color::Hex("#212529"),
                                     .outlineWidth = 0.04f,
-                                    .vertices = {{0.5f, 1},
-                                                 {1, 0.6f},
-                                                 {0.7f, 0.6f},
-                                                 {0.7f, 0},
-                                                 {0.3f, 0},
-                                                 {0.3f, 0.6f},
-                                                 {0, 0.6f}}},
+                                    .vertices = kArrow},
                               kMover);
             look->gameObject()->SetActive(pick->games.empty());
             pick->games.push_back(look->gameObject());

@@ -88,13 +88,7 @@ void MoveLoop::Leg(Transform* boundary, bool towardsRight) {
     level_kit::SweepLeg(
         transform(), boundary->position(),
         {.fullLegSeconds = speedLoopVertical, .fullLength = distanceMoves, .ease = curve},
-        [self, towardsRight] {
-            if (!self) return;
-            if (towardsRight)
-                self->MoveLeftLoop();
-            else
-                self->MoveRightLoop();
-        });
+        level_kit::TurnRound(self, towardsRight));
 }
 
 void MoveLoop::Update() {
