@@ -166,6 +166,14 @@ Routine RateManager::LaunchReview() {
     }
 }
 
+RatingPanel RateManager::AsRatingPanel() {
+    Ref<RateManager> self(this);
+    return {gameObject(), [] { return IsRated(); },
+            [self] {
+                if (self) self->ShowPopup();
+            }};
+}
+
 void RateManager::DirectlyOpen() {
     Launcher::OpenUrl(storeWebPrefix + AppInfo::PackageName());
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "music_mode/game_data_manager.h"
 
 namespace Yarro::Rate {
 
@@ -48,6 +49,8 @@ class RateManager : public engine::Component {
     // Shows at remote `level_show_rate` and every intervalLevelShow levels after it.
     bool ShowPopupWithLevelCondition(int curLevel, int intervalLevelShow);
     void DirectlyOpen();
+    // This popup as the data manager drives it.
+    RatingPanel AsRatingPanel();
     // The review information asked for in advance is held.
     bool hasReviewInfo() const { return _playReviewInfo.Valid(); }
 

@@ -154,7 +154,7 @@ TEST_F(FoundationBaseScene, DoOffTwiceClosesOnceAndTheOneShotCallbacksRunOnce) {
 }
 
 TEST_F(FoundationBaseScene, LoadPrevSceneGoesToTheRecordedSceneAndStaysWithoutOne) {
-    SceneManager::Register("Menu", 1, [](Scene&) {});
+    SceneManager::Register("Menu", 42, [](Scene&) {});
     scene->LoadPrevScene();
     Frames(2);
     EXPECT_FALSE(eng().quitRequested());

@@ -22,7 +22,7 @@ class ModeDialogs : public GameDriver {
         GameDriver::SetUp();
         Resources::Register(RateGameDialog::kResource, BuildRateGameDialog);
         SceneManager::Register("Start", 4, [](Scene&) {});
-        SceneManager::Register("Other", 5, [](Scene&) {});
+        SceneManager::Register("Other", 41, [](Scene&) {});
     }
     RateGameDialog* ShowRate() {
         RateGameDialog* d = RateGameDialog::Setup();
@@ -134,7 +134,7 @@ TEST_F(ModeDialogs, NoInternetFadesOnRealTimeOpensSettingsAndSurvivesLoadsAlone)
     Time::SetTimeScale(1);
 
     // A scene with its own copy, loaded twice: one dialog survives.
-    SceneManager::Register("WithDialog", 6, [tpl](Scene&) { Instantiate(tpl); });
+    SceneManager::Register("WithDialog", 40, [tpl](Scene&) { Instantiate(tpl); });
     SceneManager::LoadScene("WithDialog");
     Frames(3);
     SceneManager::LoadScene("WithDialog");
