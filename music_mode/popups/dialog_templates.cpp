@@ -2,8 +2,10 @@
 // it above the others.
 #include "core/ui_kit.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/toggle.h"
 #include "music_mode/popups/no_internet_dialog.h"
 #include "music_mode/popups/rate_game_dialog.h"
+#include "music_mode/popups/settings_dialog.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -80,4 +82,41 @@ void BuildNoInternetDialog(GameObject& root) {
     // Placed in a scene it waits unseen until shown.
     d->bg->SetActive(false);
     card->SetActive(false);
+}
+
+namespace {
+// One switch row: its name, and a toggle whose on and off looks are two children.
+ui::Toggle* SwitchRow(Transform* card, const std::string& name, float y, Ref<GameObject>& off,
+                      Ref<GameObject>& on) {
+    Label(name + "Label", card, {0.5f, 1}, {-170, y}, {400, 110}, name, 58, palette::kInk,
+          TextAnchor::MiddleLeft);
+    GameObject* t = Node(name + "Toggle", card, {0.5f, 1}, {220, y}, {240, 110});
+    AddImage(t, Color::White(), RoundedSprite(palette::kGrey, 240, 110, 0.5f));
+    GameObject* onG = Stretch("On", t->transform());
+    AddImage(onG, Color::White(), RoundedSprite(palette::kGreen, 240, 110, 0.5f));
+    Label("Text", onG->transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}, "ON", 48, Color::White());
+    GameObject* offG = Stretch("Off", t->transform(), false);
+    Label("Text", offG->transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}, "OFF", 48, Color::White());
+    on = onG;
+    off = offG;
+    auto* toggle = t->AddComponent<ui::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    return toggle;
+}
+}  // namespace
+
+void BuildSettingsDialog(GameObject& root) {
+    GameObject* card = nullptr;
+    auto* d = DialogRoot<BasePopUp::SettingsDialog>(root, {860, 900}, &card);
+    Transform* c = card->transform();
+    Label("Title", c, {0.5f, 1}, {0, -110}, {780, 110}, "Settings", 74, palette::kInk);
+    d->musicToggle = SwitchRow(c, "Music", -270, d->musicToggleOffGraphic, d->musicToggleOnGraphic);
+    d->soundToggle = SwitchRow(c, "Sound", -420, d->soundToggleOffGraphic, d->soundToggleOnGraphic);
+    d->vibrationToggle =
+        SwitchRow(c, "Vibration", -570, d->vibrationToggleOffGraphic, d->vibrationToggleOnGraphic);
+    Ref<BasePopUp::SettingsDialog> self(d);
+    TextButton("BtnClose", c, {0.5f, 0}, {0, 120}, {480, 130}, "Close", palette::kBlue, 56)
+        ->onClick.AddListener([self] {
+            if (self) self->Hide();
+        });
 }
