@@ -63,8 +63,11 @@ TEST_F(ModeSettingsDialog, OpeningWithMusicOffPausesTheMusicAndNotifiesOnce) {
 
     d->Hide();
     Seconds(0.3f);
+    PlayerPrefs::SetInt(MusicManager::kMusicTurnKey, 0);  // switched on elsewhere meanwhile
     Open();
     EXPECT_EQ(turnMusicHeard, 2);
+    EXPECT_TRUE(d->musicToggle->isOn());
+    EXPECT_TRUE(MusicPlays());
 }
 
 TEST_F(ModeSettingsDialog, EachSwitchStoresItsOwnKeyAndTheMusicFollowsItsSwitch) {
