@@ -6,6 +6,7 @@
 #include "music_mode/popups/no_internet_dialog.h"
 #include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/popups/settings_dialog.h"
+#include "music_mode/screens/mode_scene_root.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -32,6 +33,13 @@ D* DialogRoot(GameObject& root, Vec2 cardSize, GameObject** card) {
              RoundedSprite(palette::kCard, int(cardSize.x), int(cardSize.y), 0.08f));
     auto* d = root.AddComponent<D>();
     d->mainPanel = UiObject::Rect(*card);
+    Ref<D> self(d);
+    CloseWithBackKey(
+        &root,
+        [self] {
+            if (self) self->Hide();
+        },
+        BasePopUp::BaseDialog::kHideTime);
     return d;
 }
 }  // namespace

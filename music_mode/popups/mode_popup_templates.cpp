@@ -2,6 +2,7 @@
 
 #include "core/ui_kit.h"
 #include "engine/ui/layout.h"
+#include "music_mode/screens/mode_scene_root.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -15,7 +16,15 @@ P* PopupRoot(const std::string& name, Transform* parent, Vec2 size, Transform** 
     GameObject* card = Node("Board", root->transform(), {0.5f, 0.5f}, {0, 60}, size);
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, int(size.x), int(size.y), 0.08f));
     *board = card->transform();
-    return root->AddComponent<P>();
+    auto* p = root->AddComponent<P>();
+    Ref<P> self(p);
+    CloseWithBackKey(
+        root,
+        [self] {
+            if (self) self->Hide();
+        },
+        0);
+    return p;
 }
 }  // namespace
 

@@ -64,6 +64,7 @@ void RateManager::ShowPopup() {
     if (feedbackObj) feedbackObj->SetActive(false);
     if (titleObject) titleObject->SetActive(true);
     if (canvas) canvas->SetEnabled(true);
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     if (container) container->SetAnchoredPosition({container->anchoredPosition().x, -panelHeight});
     if (btnBackdrop) btnBackdrop->onClick.RemoveAllListeners();
 
@@ -99,7 +100,10 @@ void RateManager::HidePopup() {
         sequence1.Join(TweenFade(canvasGroup.get(), 0, effectTime).SetEase(Ease::Linear));
     Ref<RateManager> self(this);
     sequence1.AppendCallback([self] {
-        if (self && self->canvas) self->canvas->SetEnabled(false);
+        if (!self) return;
+        if (self->canvas) self->canvas->SetEnabled(false);
+        // Closed, it must not take the taps meant for the screen under it.
+        if (self->canvasGroup) self->canvasGroup->SetBlocksRaycasts(false);
     });
     sequence1.SetUpdate(true);
 }

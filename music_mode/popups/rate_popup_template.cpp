@@ -34,6 +34,7 @@ void BuildRatePopup(GameObject& root) {
     root.AddComponent<GraphicRaycaster>();
     auto* group = root.AddComponent<CanvasGroup>();
     group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
     auto* m = root.AddComponent<RateManager>();
     m->canvas = canvas;
     m->canvasGroup = group;

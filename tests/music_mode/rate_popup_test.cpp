@@ -60,6 +60,7 @@ TEST_F(RatePopup, ItSlidesUpFadingInAndTheBackdropClosesItOnlyOnceArrived) {
     EXPECT_FALSE(Up(m));
     EXPECT_FLOAT_EQ(PanelY(m), -852);
     EXPECT_TRUE(m->gameObject()->activeSelf()) << "closing only disables the canvas";
+    EXPECT_FALSE(m->canvasGroup->blocksRaycasts()) << "closed, it lets taps through";
     Time::SetTimeScale(1);
 }
 
