@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
 #include "minigames/level_registry.h"
+#include "scenes/music_stage_scenes.h"
 #include "services/bootstrapper_3rd.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
@@ -68,7 +69,9 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 
 void BuildGameScene(Scene&) {
     // Made before the first scene; found here, or made when "Game" is opened on its own.
-    BuildGameWith(GameLadder(), Bootstrapper3rd::Execute());
+    LadderTemplates ladder = GameLadder();
+    AddMusicStage(ladder);
+    BuildGameWith(ladder, Bootstrapper3rd::Execute());
 }
 
 CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
@@ -82,7 +85,10 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
-    gc->m_DataLevelNormal = ListOf(all, MODEGAME::SUBMODE);
+    // The list also offers the special levels (the music stage).
+    std::vector<PrefabRef> listed = all;
+    listed.insert(listed.end(), ladder.specials.begin(), ladder.specials.end());
+    gc->m_DataLevelNormal = ListOf(listed, MODEGAME::SUBMODE);
     gc->m_DataLevelEvent = ListOf(ladder.halloween, MODEGAME::Event);
 
     CoreGame core = BuildCoreGame(canvas->transform(), camera);

@@ -6,6 +6,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/launch_scenes.h"
 #include "scenes/music_mode_scenes.h"
+#include "scenes/music_stage_scenes.h"
 #include "services/bootstrapper_3rd.h"
 #include "services/services_object.h"
 
@@ -15,6 +16,7 @@ void RegisterGameContent() {
     engine::SceneManager::Register(SceneNameText(SceneName::Splash), 1, BuildSplashScene);
     engine::SceneManager::Register(kGameSceneName, 2, BuildGameScene);
     RegisterMusicModeContent();
+    RegisterMusicStageScenes();
 }
 
 void StartGame() {

@@ -45,7 +45,7 @@ void LevelBtn::Init(int lv, SpritePtr icon) {
     if (preview) preview->SetSprite(std::move(icon));
 }
 
-void FaildChallengePopup::Awake() {
+void FaildChallengePopup::OnAwake() {
     if (tryAgainBtn) tryAgainBtn->onClick.AddListener([this] { OnTryAgainLevel(); });
     if (skipLvBtn) skipLvBtn->onClick.AddListener([this] { OnSkipLevel(); });
 }
@@ -70,7 +70,7 @@ void FaildChallengePopup::Show() {
     challenge::PopBoard(board.get());
 }
 
-void WinChallengePopup::Awake() {
+void WinChallengePopup::OnAwake() {
     if (nextLvBtn) nextLvBtn->onClick.AddListener([this] { OnNextLevel(); });
 }
 

@@ -39,7 +39,9 @@ class FaildChallengePopup : public BasePanel {
     void OnSkipLevel();
     void OnTryAgainLevel();
     void Show() override;
-    void Awake() override;
+
+  protected:
+    void OnAwake() override;
 };
 
 class WinChallengePopup : public BasePanel {
@@ -49,5 +51,7 @@ class WinChallengePopup : public BasePanel {
 
     void OnNextLevel();
     void Show() override;
-    void Awake() override;
+
+  protected:
+    void OnAwake() override;
 };

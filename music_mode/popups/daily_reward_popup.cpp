@@ -10,7 +10,7 @@ void DailyRewardBtn::Init(std::vector<DailyRewardData> rewards, int day) {
     if (dayTxt) dayTxt->SetText("Day " + std::to_string(day));
 }
 
-void DailyRewardPopup::Awake() {
+void DailyRewardPopup::OnAwake() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
     InitDayBtn();
 }

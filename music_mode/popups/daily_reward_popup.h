@@ -33,5 +33,7 @@ class DailyRewardPopup : public BasePanel {
     void InitDayBtn();
     void Show() override;
     void Hide() override;
-    void Awake() override;
+
+  protected:
+    void OnAwake() override;
 };

@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-void SettingPopup::Awake() {
+void SettingPopup::OnAwake() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
     if (rateBtn) rateBtn->onClick.AddListener([this] { OnRate(); });
 }

@@ -8,5 +8,7 @@ class SettingPopup : public BasePanel {
     engine::Ref<engine::ui::Button> closeBtn, rateBtn;
 
     void OnRate();
-    void Awake() override;
+
+  protected:
+    void OnAwake() override;
 };

@@ -220,12 +220,12 @@ void HomeManager::OnClickSetting() {
 
 // ---- The menu panel.
 
-void HomePanel::Awake() {
+void HomePanel::OnAwake() {
     if (characterBtn) characterBtn->onClick.AddListener([this] { OnBtnCharacterClick(); });
     if (themeBtn) themeBtn->onClick.AddListener([this] { OnBtnThemeClick(); });
 }
 
-void HomePanel::Start() {
+void HomePanel::OnStart() {
     MusicManager* mm = MusicManager::Instance();
     if (mm && !mm->IsMusicPlaying()) mm->PlayMusic(mm->homeMusic);
 }

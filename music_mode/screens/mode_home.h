@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "music_mode/base_panel.h"
+#include "music_mode/mode.h"
 
 namespace BasePopUp {
 class SettingsDialog;
@@ -19,8 +20,7 @@ class SettingsDialog;
 
 namespace BobzyMode {
 
-// The names are scene names.
-enum class Mode { CommingSoon = 0, Stage1 = 1, Stage2 = 2, Stage3 = 3, StageSolo = 4 };
+// The scene of a stage.
 const char* ModeName(Mode m);
 
 class ModeSlot : public engine::Component {
@@ -75,7 +75,7 @@ class HomeManager : public engine::Component {
     static constexpr float kPlayFade = 0.5f;
 
     // The stage chosen at home, kept across scenes (the stage reads it).
-    static inline Mode mode = Mode::CommingSoon;
+    static inline Mode& mode = homeMode;
     engine::Ref<BobzyMode::swipe> swipe;
     engine::Ref<engine::ui::Image> bg, bgBtnPlay;
     engine::Ref<engine::ui::Text> textMeshProUGUI;
@@ -113,8 +113,9 @@ class HomePanel : public BasePanel {
     void ShowUIChageBgModeMix();
     void OnClickSetting();
 
-    void Awake() override;
-    void Start() override;
+  protected:
+    void OnAwake() override;
+    void OnStart() override;
 };
 
 }  // namespace BobzyMode
