@@ -20,23 +20,28 @@ using namespace ui_kit;
 namespace {
 constexpr int kLevels = 12;
 
+struct ModeScene {
+    Transform* canvas = nullptr;
+    // Asked for once: while a scene is being built a new manager only wakes when the build ends.
+    GameDataManager* data = nullptr;
+};
+
 // What every scene of the mode stands on: camera, canvas, its sound manager (the first one made
 // serves the whole run), the profile, and the back-key root.
-Transform* ModeBasics(const std::string& name, const std::string& back) {
+ModeScene ModeBasics(const std::string& name, const std::string& back) {
     BuildGameCamera();
-    Transform* canvas = BuildGameCanvas()->transform();
+    ModeScene m{BuildGameCanvas()->transform(), GameDataManager::Instance()};
     if (!MusicManager::Instance()) GameObject::Create("MusicManager")->AddComponent<MusicManager>();
-    GameDataManager::Instance();
     auto* root = GameObject::Create(name)->AddComponent<ModeSceneRoot>();
     root->backScene = back;
-    return canvas;
+    return m;
 }
 
 // The rating popup the profile opens, on top of this scene.
-void RatingPopupOn(Transform* canvas) {
+void RatingPopupOn(const ModeScene& m) {
     static const PrefabRef popup = MakePrefab("RatePopup", Yarro::Rate::BuildRatePopup);
-    auto* rate = Instantiate<Yarro::Rate::RateManager>(popup, canvas);
-    GameDataManager::Instance()->ratingPanel = rate->AsRatingPanel();
+    auto* rate = Instantiate<Yarro::Rate::RateManager>(popup, m.canvas);
+    m.data->ratingPanel = rate->AsRatingPanel();
 }
 
 void Backdrop(Transform* canvas, Color bottom, Color top) {
@@ -46,13 +51,14 @@ void Backdrop(Transform* canvas, Color bottom, Color top) {
 
 void BuildModeStartScene(Scene&) {
     // The way out of the mode is the back key, to the core game's home.
-    Transform* canvas = ModeBasics("StartScene", kGameSceneName);
-    BuildModeHome(canvas);
-    RatingPopupOn(canvas);
+    ModeScene m = ModeBasics("StartScene", kGameSceneName);
+    BuildModeHome(m.canvas);
+    RatingPopupOn(m);
 }
 
 void BuildSelectLevelChallengeScene(Scene&) {
-    Transform* canvas = ModeBasics("SelectLevelChallengeScene", SceneNameText(SceneName::Start));
+    ModeScene m = ModeBasics("SelectLevelChallengeScene", SceneNameText(SceneName::Start));
+    Transform* canvas = m.canvas;
     Backdrop(canvas, Color::Hex("#5A1035"), Color::Hex("#FF4D8D"));
     Label("Title", canvas, {0.5f, 1}, {0, -140}, {900, 120}, "Challenges", 84, Color::White());
     for (int i = 0; i < kLevels; ++i)
@@ -73,14 +79,14 @@ void BuildSelectLevelChallengeScene(Scene&) {
     // Popups above the buttons.
     daily->transform()->SetAsLastSibling();
     settings->transform()->SetAsLastSibling();
-    RatingPopupOn(canvas);
+    RatingPopupOn(m);
 }
 
 void BuildChallengeModeScene(Scene&) {
-    Transform* canvas =
-        ModeBasics("ChallengeModeScene", SceneNameText(SceneName::SelectLevelChallenge));
+    ModeScene m = ModeBasics("ChallengeModeScene", SceneNameText(SceneName::SelectLevelChallenge));
+    Transform* canvas = m.canvas;
     Backdrop(canvas, Color::Hex("#2D1B69"), Color::Hex("#7B5CFA"));
-    const int level = GameDataManager::Instance()->curLevelChallenge;
+    const int level = m.data->curLevelChallenge;
     Label("Title", canvas, {0.5f, 1}, {0, -160}, {900, 120}, "Level " + std::to_string(level), 90,
           Color::White());
     // The series has no gameplay of its own: the screen leads to its two endings.

@@ -1,6 +1,7 @@
 #include "music_mode/screens/home_template.h"
 
 #include "core/ui_kit.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -10,7 +11,27 @@ using BobzyMode::Mode;
 
 namespace {
 constexpr float kPageWidth = 1080;
-constexpr float kPagerHeight = 860;
+constexpr float kPagerHeight = 700;
+// A 16-unit gradient stretched over the camera's view.
+constexpr Vec2 kBgScale{7, 0.7f};
+constexpr float kBandY = -2.85f, kBandGap = 1.25f, kBandScale = 0.5f;
+
+CharacterHome* BuildBand(Transform* world) {
+    GameObject* g = GameObject::Create("CharacterHome", world);
+    g->SetActive(false);
+    auto* band = g->AddComponent<CharacterHome>();
+    band->bobziDatabases = bobzi::AllDatabases();
+    for (int i = 0; i < CharacterHome::kBand; ++i) {
+        GameObject* spot = GameObject::Create("Band" + std::to_string(i + 1), g->transform());
+        spot->transform()->SetLocalPosition({(float(i) - 1.5f) * kBandGap, kBandY, 0});
+        spot->transform()->SetLocalScale({kBandScale, kBandScale, 1});
+        auto* c = spot->AddComponent<Character>();
+        c->animParent = GameObject::Create("Figure", spot->transform())->transform();
+        band->characters.push_back(c);
+    }
+    g->SetActive(true);
+    return band;
+}
 
 struct PageLook {
     const char* title;
@@ -51,12 +72,17 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     const auto& pages = ModeHomePages();
     // Asleep while it is put together: every part wakes with its references in place.
     GameObject* root = Stretch("ModeHome", canvas, false);
-    auto* bg = AddImage(root, Color::White());
     Transform* r = root->transform();
-    Label("Title", r, {0.5f, 1}, {0, -120}, {900, 120}, "Beat Band", 88, Color::White());
+    Label("Title", r, {0.5f, 1}, {0, -110}, {900, 120}, "Beat Band", 88, Color::White());
+    // The background and the band are in the world, under the interface.
+    GameObject* world = GameObject::Create("ModeHomeWorld");
+    auto* bg = GameObject::Create("Background", world->transform())->AddComponent<SpriteRenderer>();
+    bg->transform()->SetLocalScale({kBgScale.x, kBgScale.y, 1});
+    bg->SetSortingOrder(-100);
+    s.band = BuildBand(world->transform());
 
     // The pager: a scroll view whose content holds the pages side by side.
-    GameObject* view = Node("Pager", r, {0.5f, 0.5f}, {0, 180}, {kPageWidth, kPagerHeight});
+    GameObject* view = Node("Pager", r, {0.5f, 0.5f}, {0, 330}, {kPageWidth, kPagerHeight});
     view->AddComponent<ui::RectMask2D>();
     AddImage(view, Color::Clear());
     auto* scroll = view->AddComponent<ui::ScrollRect>();
@@ -68,7 +94,7 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     scroll->SetContent(UiObject::Rect(content));
     auto* pager = content->AddComponent<BobzyMode::swipe>();
 
-    GameObject* dots = Node("Dots", r, {0.5f, 0.5f}, {0, -290}, {600, 60});
+    GameObject* dots = Node("Dots", r, {0.5f, 0.5f}, {0, -40}, {600, 60});
     pager->imageContent = dots->transform();
     auto* manager = root->AddComponent<BobzyMode::HomeManager>();
     manager->swipe = pager;
@@ -76,16 +102,16 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     for (size_t i = 0; i < pages.size(); ++i) {
         const PageLook look = LookOf(pages[i]);
         GameObject* page = Node("Page" + std::to_string(i + 1), content->transform(), {0, 0.5f},
-                                {kPageWidth * (float(i) + 0.5f), 0}, {760, 800});
-        AddImage(page, Color::White(), RoundedSprite(look.top, 760, 800, 0.1f, Color::White()));
+                                {kPageWidth * (float(i) + 0.5f), 0}, {720, 660});
+        AddImage(page, Color::White(), RoundedSprite(look.top, 720, 660, 0.1f, Color::White()));
         Label("Name", page->transform(), {0.5f, 1}, {0, -110}, {700, 110}, look.title, 76,
               Color::White());
         Label("Text", page->transform(), {0.5f, 0}, {0, 110}, {700, 80}, look.subtitle, 42,
               Color::White());
-        GameObject* art = Node("Art", page->transform(), {0.5f, 0.5f}, {0, 10}, {360, 360});
+        GameObject* art = Node("Art", page->transform(), {0.5f, 0.5f}, {0, 0}, {280, 280});
         AddImage(art, Color::White(),
-                 pages[i] == Mode::CommingSoon ? CircleSprite(palette::kGrey, 360)
-                                               : StarSprite(palette::kGold, 360));
+                 pages[i] == Mode::CommingSoon ? CircleSprite(palette::kGrey, 280)
+                                               : StarSprite(palette::kGold, 280));
         auto* slot = page->AddComponent<BobzyMode::ModeSlot>();
         slot->mode = pages[i];
         manager->modeSlots.push_back(slot);
@@ -106,7 +132,7 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     }
     bg->SetSprite(manager->bgSpr[0]);
 
-    GameObject* barObj = Node("Scrollbar", view->transform(), {0.5f, 0}, {0, 10}, {700, 12});
+    GameObject* barObj = Node("Scrollbar", view->transform(), {0.5f, 0}, {0, -6}, {700, 10});
     AddImage(barObj, Color(1, 1, 1, 0.2f));
     auto* bar = barObj->AddComponent<ui::Scrollbar>();
     GameObject* handle = Node("Handle", barObj->transform(), {0, 0.5f}, {0, 0}, {140, 12});
@@ -116,8 +142,8 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     scroll->SetHorizontalScrollbar(bar);
     pager->scrollbar = bar;
 
-    s.btnPrev = IconButton("BtnPrev", r, {0, 0.5f}, {80, 180}, 110, "<", Color(1, 1, 1, 0.3f));
-    s.btnNext = IconButton("BtnNext", r, {1, 0.5f}, {-80, 180}, 110, ">", Color(1, 1, 1, 0.3f));
+    s.btnPrev = IconButton("BtnPrev", r, {0, 0.5f}, {80, 330}, 110, "<", Color(1, 1, 1, 0.3f));
+    s.btnNext = IconButton("BtnNext", r, {1, 0.5f}, {-80, 330}, 110, ">", Color(1, 1, 1, 0.3f));
     Ref<BobzyMode::swipe> p(pager);
     s.btnPrev->onClick.AddListener([p] {
         if (p) p->GoPreviousPage();
@@ -127,7 +153,7 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     });
 
     manager->btnPlay =
-        TextButton("BtnPlay", r, {0.5f, 0.5f}, {0, -420}, {520, 160}, "Play", palette::kGreen, 72);
+        TextButton("BtnPlay", r, {0.5f, 0.5f}, {0, -140}, {480, 140}, "Play", palette::kGreen, 68);
     manager->bgBtnPlay = manager->btnPlay->GetComponent<ui::Image>();
     manager->bgBtnPlay->SetSprite(manager->btnSpr[0]);
     manager->textMeshProUGUI = ButtonLabel(manager->btnPlay.get());

@@ -1,6 +1,7 @@
 #pragma once
 // The music mode's home screen under a canvas: stage pager, Play, the menu panel.
 #include "engine/engine.h"
+#include "music_mode/screens/character_home.h"
 #include "music_mode/screens/mode_home.h"
 
 struct ModeHomeScreen {
@@ -12,6 +13,7 @@ struct ModeHomeScreen {
     engine::ui::Button* btnSetting = nullptr;
     engine::ui::Button *btnMix = nullptr, *btnSolo = nullptr, *btnChallenge = nullptr;
     std::vector<engine::ui::Button*> dots;
+    CharacterHome* band = nullptr;
 };
 
 // The pages, in order.

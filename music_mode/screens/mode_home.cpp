@@ -188,7 +188,7 @@ void HomeManager::OnChangePage(const std::any& data) {
     if (!page || *page < 0 || *page >= int(modeSlots.size())) return;
     const int i = *page;
     if (bg) {
-        Ref<ui::Image> image = bg;
+        Ref<SpriteRenderer> image = bg;
         SpritePtr next = i < int(bgSpr.size()) ? bgSpr[i] : nullptr;
         GameTween::Kill(bg.get());
         TweenFade(bg.get(), 0.5f, kBgFade).OnComplete([image, next] {

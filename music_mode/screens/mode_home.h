@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -77,7 +78,8 @@ class HomeManager : public engine::Component {
     // The stage chosen at home, kept across scenes (the stage reads it).
     static inline Mode& mode = homeMode;
     engine::Ref<BobzyMode::swipe> swipe;
-    engine::Ref<engine::ui::Image> bg, bgBtnPlay;
+    engine::Ref<engine::SpriteRenderer> bg;  // behind the interface, with the band
+    engine::Ref<engine::ui::Image> bgBtnPlay;
     engine::Ref<engine::ui::Text> textMeshProUGUI;
     engine::Ref<engine::ui::Button> btnPlay;
     std::vector<engine::SpritePtr> bgSpr, btnSpr;
