@@ -4,6 +4,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/toggle.h"
 #include "music_mode/popups/no_internet_dialog.h"
+#include "music_mode/popups/popup_roots.h"
 #include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/popups/settings_dialog.h"
 #include "music_mode/screens/mode_scene_root.h"
@@ -18,15 +19,7 @@ constexpr int kBaseOrder = 800;
 // A full-screen dialog root with its canvas; the card in the middle is its main panel.
 template <class D>
 D* DialogRoot(GameObject& root, Vec2 cardSize, GameObject** card) {
-    RectTransform* rt = UiObject::Rect(&root);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    auto* canvas = root.AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kBaseOrder);
-    root.AddComponent<CanvasScaler>();
-    root.AddComponent<GraphicRaycaster>();
+    popup_roots::OwnCanvas(root, kBaseOrder);
     Dimmer(root.transform());
     *card = Node("MainPanel", root.transform(), {0.5f, 0.5f}, {0, 60}, cardSize);
     AddImage(*card, Color::White(),

@@ -5,6 +5,7 @@
 #include "engine/device/launcher.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
+#include "music_mode/popups/popup_roots.h"
 #include "services/sdk_auto_initializer.h"
 
 using namespace engine;
@@ -19,16 +20,10 @@ void RateGameDialog::SetCanShowRate(bool v) {
 }
 
 RateGameDialog* RateGameDialog::Setup() {
-    if (!instance) {
-        PrefabRef tpl = Resources::Load(kResource);
-        if (!tpl) {
-            Log::Error(std::string("RateGameDialog: no template at ") + kResource);
-            return nullptr;
-        }
-        instance = InstantiateInactive(tpl);
-    }
-    instance->SetActive(false);
-    return instance->GetComponent<RateGameDialog>();
+    GameObject* g = popup_roots::OneCopy(instance, kResource, "RateGameDialog");
+    if (!g) return nullptr;
+    g->SetActive(false);
+    return g->GetComponent<RateGameDialog>();
 }
 
 void RateGameDialog::Show() {

@@ -2,6 +2,7 @@
 // the star row, the feedback view and the submit button.
 #include "core/ui_kit.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "music_mode/popups/popup_roots.h"
 #include "music_mode/popups/rate_manager.h"
 
 using namespace engine;
@@ -22,16 +23,8 @@ GameObject* SubmitLook(const std::string& name, Transform* parent, Color fill, b
 }  // namespace
 
 void BuildRatePopup(GameObject& root) {
-    RectTransform* rt = UiObject::Rect(&root);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    auto* canvas = root.AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kCanvasOrder);
+    Canvas* canvas = popup_roots::OwnCanvas(root, kCanvasOrder);
     canvas->SetEnabled(false);
-    root.AddComponent<CanvasScaler>();
-    root.AddComponent<GraphicRaycaster>();
     auto* group = root.AddComponent<CanvasGroup>();
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);

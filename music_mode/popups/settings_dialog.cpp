@@ -4,6 +4,7 @@
 #include "engine/storage/player_prefs.h"
 #include "foundation/observer.h"
 #include "foundation/observer_name.h"
+#include "music_mode/popups/popup_roots.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
@@ -20,15 +21,8 @@ void SettingsDialog::SetVibrationOn(bool on) {
 }
 
 SettingsDialog* SettingsDialog::Setup() {
-    if (!instance) {
-        PrefabRef tpl = Resources::Load(kResource);
-        if (!tpl) {
-            Log::Error(std::string("SettingsDialog: no template at ") + kResource);
-            return nullptr;
-        }
-        instance = InstantiateInactive(tpl);
-    }
-    return instance->GetComponent<SettingsDialog>();
+    GameObject* g = popup_roots::OneCopy(instance, kResource, "SettingsDialog");
+    return g ? g->GetComponent<SettingsDialog>() : nullptr;
 }
 
 void SettingsDialog::Show() {
