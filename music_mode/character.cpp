@@ -101,54 +101,43 @@ void Character::MakeSources(const BobziDatabasePtr& data) {
     }
 }
 
-void Character::SetBobziData(const BobziDatabasePtr& data, Slot* slot, int sortOrder) {
+// The steps both ways of giving a sound share: its sources and first loop, a new figure that
+// appears (running `appeared` at its effect point), and the spot's own figure stepping aside.
+bool Character::TakeSound(const BobziDatabasePtr& data, std::function<void()> appeared) {
     MakeSources(data);
     indexClip = indexSource = 0;
-    if (Slot* old = targetSlot.get()) old->UntargetUse();
-    targetSlot = slot;
     bobziData = data;
-    if (!bobziData) return;
+    if (!bobziData) return false;
     if (!audioSource.empty() && !bobziData->clips.empty())
         audioSource[0]->SetClip(bobziData->clips[0]);
-
     if (currentAnim) Destroy(currentAnim->gameObject());
     currentAnim = nullptr;
     if (bobziData->animationObj && animParent) {
         GameObject* fig = Instantiate(bobziData->animationObj, animParent.get());
         fig->transform()->SetLocalScale({0, 0, 0});
         currentAnim = fig->GetComponent<CharacterAnimation>();
-        if (currentAnim) {
-            Ref<ParticleSystem> fx = fxStart;
-            currentAnim->AnimShow([fx] {
-                if (fx) fx->Play();
-            });
-            currentAnim->SetOrderInLayer(sortOrder);
-        }
+        if (currentAnim) currentAnim->AnimShow(std::move(appeared));
     }
     if (AnimatorSkeletonAnimation) AnimatorSkeletonAnimation->Play(strCharacter_main_hide);
-    EnableRewardBonus();
     WakeIdleFigure();
+    return true;
+}
+
+void Character::SetBobziData(const BobziDatabasePtr& data, Slot* slot, int sortOrder) {
+    if (Slot* old = targetSlot.get(); old && old != slot) old->UntargetUse();
+    targetSlot = slot;
+    Ref<ParticleSystem> fx = fxStart;
+    if (!TakeSound(data, [fx] {
+            if (fx) fx->Play();
+        }))
+        return;
+    if (currentAnim) currentAnim->SetOrderInLayer(sortOrder);
+    EnableRewardBonus();
     MuteSound(false);
 }
 
 void Character::SetBobziDataUI(const BobziDatabasePtr& data) {
-    bobziData = data;
-    MakeSources(data);
-    indexClip = indexSource = 0;
-    if (!bobziData) return;
-    if (!audioSource.empty() && !bobziData->clips.empty())
-        audioSource[0]->SetClip(bobziData->clips[0]);
-    if (currentAnim) Destroy(currentAnim->gameObject());
-    currentAnim = nullptr;
-    if (bobziData->animationObj && animParent) {
-        GameObject* fig = Instantiate(bobziData->animationObj, animParent.get());
-        fig->transform()->SetLocalScale({0, 0, 0});
-        currentAnim = fig->GetComponent<CharacterAnimation>();
-        if (currentAnim) currentAnim->AnimShow([] {});
-    }
-    if (AnimatorSkeletonAnimation) AnimatorSkeletonAnimation->Play(strCharacter_main_hide);
-    WakeIdleFigure();
-    PlaySound(4.785f);
+    if (TakeSound(data, [] {})) PlaySound(4.785f);
 }
 
 void Character::RemoveBobziData() {

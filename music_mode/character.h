@@ -106,6 +106,7 @@ class Character : public engine::Component {
 
   private:
     void MakeSources(const BobziDatabasePtr& data);
+    bool TakeSound(const BobziDatabasePtr& data, std::function<void()> appeared);
     void ClearSources();
     void WakeIdleFigure();
     void SetAllMute(bool mute);

@@ -1,6 +1,7 @@
 #include "music_mode/stage_template.h"
 
 #include "core/level_controller.h"
+#include "core/tile_icon.h"
 #include "core/ui_kit.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/render/text_mesh.h"
@@ -91,7 +92,7 @@ GameObject* Canvas(GameObject& root) {
     g->AddComponent<RectTransform>();
     auto* canvas = g->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(5);
+    canvas->SetSortingOrder(-1);  // under the core game's panels and ads
     g->AddComponent<CanvasScaler>();
     g->AddComponent<GraphicRaycaster>();
     return g;
@@ -177,16 +178,16 @@ void BuildHud(GameObject* canvas, UIManager* hud) {
     hud->fillUI->SetFillMethod(ui::FillMethod::Horizontal);
     hud->fillUI->SetFillAmount(0);
 
-    auto* reset = ui_kit::IconButton("Reset", c, {0, 0}, {90, 480}, 110, "R", pal::kOrange, 52);
+    auto* reset = ui_kit::IconButton("Reset", c, {0, 0}, {90, 560}, 110, "R", pal::kOrange, 52);
     reset->onClick.AddListener(hud, &UIManager::ResetSound);
-    auto* tools = ui_kit::IconButton("Tools", c, {0, 0}, {230, 480}, 110, "...", pal::kPurple, 44);
+    auto* tools = ui_kit::IconButton("Tools", c, {0, 0}, {230, 560}, 110, "...", pal::kPurple, 44);
     tools->onClick.AddListener(hud, &UIManager::ShowButton);
-    auto* home = ui_kit::IconButton("Home", c, {1, 0}, {-230, 480}, 110, "H", pal::kBlue, 52);
+    auto* home = ui_kit::IconButton("Home", c, {1, 0}, {-230, 560}, 110, "H", pal::kBlue, 52);
     home->onClick.AddListener(hud, &UIManager::BackToHome);
-    auto* shop = ui_kit::IconButton("Shop", c, {1, 0}, {-90, 480}, 110, "$", pal::kGreen, 52);
+    auto* shop = ui_kit::IconButton("Shop", c, {1, 0}, {-90, 560}, 110, "$", pal::kGreen, 52);
     shop->onClick.AddListener(hud, &UIManager::OnBtnCharacterClick);
 
-    GameObject* group = ui_kit::Node("ToolButtons", c, {0.5f, 0}, {0, 620}, {520, 120});
+    GameObject* group = ui_kit::Node("ToolButtons", c, {0.5f, 0}, {0, 700}, {520, 120});
     hud->canvasGroup = group->AddComponent<CanvasGroup>();
     hud->canvasGroup->SetAlpha(0);
     auto* listen = ui_kit::TextButton("ListenAll", group->transform(), {0, 0.5f}, {85, 0},
@@ -228,7 +229,7 @@ void BuildStage(GameObject& root, Mode mode) {
     auto* hud = canvas->AddComponent<UIManager>();
     BuildHud(canvas, hud);
 
-    GameObject* tray = ui_kit::Node("Tray", canvas->transform(), {0.5f, 0}, {0, 220},
+    GameObject* tray = ui_kit::Node("Tray", canvas->transform(), {0.5f, 0}, {0, 300},
                                     {kTrayColumns * kCell + (kTrayColumns - 1) * 18, 340});
     auto* grid = tray->AddComponent<ui::GridLayoutGroup>();
     grid->SetCellSize({kCell, kCell});
@@ -274,25 +275,39 @@ const std::vector<int>& StageSounds(Mode mode) {
 
 PrefabRef MusicStageTemplate(Mode mode) {
     const char* names[] = {"Stage1", "Stage1", "Stage2", "Stage3", "StageSolo"};
-    return MakePrefab(names[int(mode)], [mode](GameObject& root) {
+    return MakePrefab(names[int(mode)], [mode](GameObject& root) { BuildStage(root, mode); });
+}
+
+PrefabRef CoreSpecialStageTemplate() {
+    static PrefabRef p = MakePrefab("MusicStage", [](GameObject& root) {
         auto* lc = root.AddComponent<LevelController>();
         lc->typeMiniGame = TypeMiniGame::BobzyMode;
         lc->difficultyLevel = {{TypeDifficulty::Level1, TypePos::Left, 1.0f}};
         lc->timePlay = 1e9f;  // a stage has no clock of its own
         lc->isActiveCam = false;
-        BuildStage(root, mode);
+        BuildStage(root, Mode::Stage1);
+        root.AddComponent<BobzyController>();
     });
+    return p;
 }
 
-PrefabRef CoreSpecialStageTemplate() {
-    static PrefabRef p = [] {
-        PrefabRef base = MusicStageTemplate(Mode::Stage1);
-        return MakePrefab("MusicStage", [base](GameObject& root) {
-            base->Build(root);
-            root.AddComponent<BobzyController>();
-        });
-    }();
-    return p;
+SpritePtr MusicStageIcon() {
+    static SpritePtr icon;
+    if (icon) return icon;
+    using tile_icon::Shape;
+    std::vector<tile_icon::Layer> layers = {
+        Shape(ShapeKind::RoundedRectangle, {110, 45}, {200, 30}, Color::Hex("#7A4E9E")),
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float x = 50 + 60 * float(i);
+        layers.push_back(Shape(ShapeKind::Capsule, {x, 95}, {40, 70}, CharacterColor(i * 2)));
+        layers.push_back(Shape(ShapeKind::Circle, {x, 150}, {44, 44}, CharacterColor(i * 2)));
+    }
+    auto note = Shape(ShapeKind::Circle, {150, 210}, {34, 28}, Color::Hex("#2B2D42"));
+    layers.push_back(note);
+    layers.push_back(Shape(ShapeKind::Rectangle, {164, 230}, {6, 44}, Color::Hex("#2B2D42")));
+    icon = tile_icon::Draw(Color::Hex("#7FD1F7"), layers);
+    return icon;
 }
 
 }  // namespace BobzyMode

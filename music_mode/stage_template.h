@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/prefab.h"
+#include "engine/render/sprite.h"
 #include "music_mode/mode.h"
 
 namespace BobzyMode {
@@ -16,5 +17,7 @@ const std::vector<int>& StageSounds(Mode mode);
 engine::PrefabRef MusicStageTemplate(Mode mode);
 // The stage the core game plays as its special level.
 engine::PrefabRef CoreSpecialStageTemplate();
+// Its list tile: a band of three characters on a stage.
+engine::SpritePtr MusicStageIcon();
 
 }  // namespace BobzyMode

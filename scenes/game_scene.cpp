@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "minigames/ladder.h"
 #include "minigames/level_registry.h"
+#include "music_mode/stage_template.h"
 #include "scenes/music_stage_scenes.h"
 #include "services/bootstrapper_3rd.h"
 #include "services/mrec_banner_controller.h"
@@ -59,7 +60,8 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!type || !seen.insert(*type).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLevel = MiniGameIcon(*type);
+        entry.iconLevel =
+            *type == TypeMiniGame::BobzyMode ? BobzyMode::MusicStageIcon() : MiniGameIcon(*type);
         entry.TypeMiniGame = *type;
         list->Levels.push_back(entry);
     }

@@ -80,6 +80,19 @@ TEST_F(SoundSlots, ALockedSoundDroppedOnASpotUnlocksForGoodAndLandsWhereItWasDro
               std::string::npos);
 }
 
+TEST_F(SoundSlots, TheSpotOfALockedDropIsTheOneUnderTheFingerWhateverHappensDuringTheAd) {
+    OpenStage();
+    StartAds();
+    const int locked = LockedSlot();
+    DropOn(locked, 1);
+    Frames(2);
+    ASSERT_TRUE(sdk::AdOverlay::FullscreenShowing());
+    SlotAt(locked)->dragCharacterTarget = Spot(4);  // a stray hover while the ad is up
+    CloseAds();
+    EXPECT_TRUE(Spot(1)->CharacterIsActive());
+    EXPECT_FALSE(Spot(4)->CharacterIsActive());
+}
+
 TEST_F(SoundSlots, TappingALockedSlotUnlocksItWithoutPlacingIt) {
     OpenStage();
     StartAds();
