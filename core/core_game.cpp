@@ -4,6 +4,7 @@
 #include "core/get_touch_listener.h"
 #include "core/global_config.h"
 #include "core/mode_play_select.h"
+#include "core/native_ad_views.h"
 #include "core/panel_actions.h"
 #include "core/panel_rating.h"
 #include "core/setting.h"

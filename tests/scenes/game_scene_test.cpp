@@ -105,7 +105,11 @@ TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAft
     EXPECT_TRUE(Shot("native"));
     EXPECT_FALSE(
         homeScreen->gameObject()->activeInHierarchy());  // the way home waits for the panel
-    TapOn(native->_nativeFull->transform()->Find("Card/BtnClose")->GetComponent<ui::Button>());
+    // Its close button shows after three seconds of real time, game time standing still.
+    EXPECT_FALSE(native->_view->CanClose());
+    Seconds(3.1f);
+    ASSERT_TRUE(native->_view->CanClose());
+    TapOn(native->_view->_btnClose.get());
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(homeScreen->gameObject()->activeInHierarchy());

@@ -1,0 +1,192 @@
+// Native ads in the game scene: the full-screen panel after an interstitial (its real-time
+// countdown, its close, its switches), the cards of the lists, a garbled ad, and the card chosen
+// by free space.
+#include "core/home_panel.h"
+#include "core/native_ad_views.h"
+#include "core/ui_kit.h"
+#include "engine/render/screenshot.h"
+#include "engine/sdk/ad_overlay.h"
+#include "engine/sdk/remote_config.h"
+#include "foundation/holds.h"
+#include "services/check_show_native_ui.h"
+#include "services/native_ads_ui.h"
+#include "services/native_full_controller.h"
+#include "support/game_driver.h"
+#include "support/instant_services.h"
+
+using namespace engine;
+
+namespace {
+
+class CoreNativeAds : public GameDriver {
+  protected:
+    void SetUp() override {
+        GameDriver::SetUp();
+        BuildGame({{TypeMiniGame::Lv3}, {TypeMiniGame::Lv5}});
+        SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv7, TypeMiniGame::Lv9,
+                       TypeMiniGame::Lv11});
+    }
+    NativeFullController* native() const { return NativeFullController::I(); }
+    // An interstitial shown and closed; `done` counts the caller's callback.
+    void InterstitialThenClose(int& done) {
+        ASSERT_TRUE(eng().StepUntil(
+            [this] { return sdk::Mediation::IsInterstitialReady(ads()->InterstitialUnit()); },
+            10.0f));
+        ads()->ShowInterstitial([&done] { ++done; }, "", true, true);
+        Frames(2);
+        ASSERT_TRUE(sdk::AdOverlay::FullscreenShowing());
+        sdk::AdOverlay::CloseFullscreen();
+        Frames(3);
+    }
+    void Back() {
+        InputInjector::KeyDown(KeyCode::Escape);
+        Frames(1);
+        InputInjector::KeyUp(KeyCode::Escape);
+        Frames(1);
+    }
+    // The home row's native cells, after the home screen is opened again.
+    std::vector<NativeAdsUI*> HomeCards() {
+        std::vector<NativeAdsUI*> out;
+        for (auto& cell : home()->listNativeAds)
+            if (cell) out.push_back(cell->GetComponentInChildren<NativeAdsUI>(true));
+        return out;
+    }
+    void ReopenHome() {
+        hub()->ActivePanel(TYPEPANEL::HomePanel, false, 0);
+        Frames(1);
+        hub()->ActivePanel(TYPEPANEL::HomePanel, true, 0);
+        Frames(1);
+    }
+};
+
+TEST_F(CoreNativeAds, ThePanelFollowsAnInterstitialAndClosesOnlyAfterThreeRealSeconds) {
+    StartAds();
+    int done = 0;
+    InterstitialThenClose(done);
+    ASSERT_TRUE(native()->IsShowNative);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(done, 0);  // the caller waits for the panel
+    NativeAdsBannerView* view = native()->_view.get();
+    EXPECT_EQ(view->infoText->text(), "3");
+    Seconds(1.05f);
+    EXPECT_EQ(view->infoText->text(), "2");
+    // Neither the key nor the wait of game time closes it early.
+    Back();
+    EXPECT_TRUE(native()->IsShowNative);
+    EXPECT_FALSE(view->CanClose());
+    Seconds(2.0f);
+    ASSERT_TRUE(view->CanClose());
+    EXPECT_FALSE(view->_textTime->activeSelf());
+    // The ad arrived meanwhile and is drawn in the view.
+    EXPECT_TRUE(view->_content->activeSelf());
+    EXPECT_FALSE(view->BG->activeSelf());
+    EXPECT_EQ(view->_adHeadline->text(), "Test native ad");
+    EXPECT_TRUE(view->_iconFull->texture() != nullptr);
+    TapOn(view->_btnClose.get());
+    Frames(2);
+    EXPECT_FALSE(native()->IsShowNative);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(done, 1);
+    // Opened again, its countdown starts over.
+    native()->ShowNativeFull();
+    Frames(1);
+    EXPECT_FALSE(view->CanClose());
+    EXPECT_EQ(view->infoText->text(), "3");
+    Seconds(3.1f);
+    Back();
+    EXPECT_FALSE(native()->IsShowNative);
+}
+
+TEST_F(CoreNativeAds, ClosingThePanelGivesBackOnlyItsOwnPause) {
+    StartAds();
+    foundation::GamePause().Hold("Other");
+    ASSERT_TRUE(native()->ShowNativeFull());
+    Seconds(3.1f);
+    native()->HideNativeFull();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    foundation::GamePause().Release("Other");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(CoreNativeAds, SwitchedOffTheInterstitialIsFollowedByNoPanelAndTheCallerGoesOn) {
+    sdk::RemoteConfigScript::SetRemoteValue("native_ad_on_off", "false");
+    StartAds();
+    int done = 0;
+    InterstitialThenClose(done);
+    EXPECT_FALSE(native()->IsShowNative);
+    EXPECT_FALSE(native()->_nativeFull->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CoreNativeAds, WithAdsRemovedThePanelStaysShut) {
+    StartAds();
+    ads()->RemoveAds();
+    EXPECT_FALSE(native()->ShowNativeFull());
+    EXPECT_FALSE(native()->_nativeFull->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(CoreNativeAds, HomeCellsShowTheAdOrHideWhenNativeAdsAreOff) {
+    StartAds();
+    ReopenHome();
+    std::vector<NativeAdsUI*> cards = HomeCards();
+    ASSERT_EQ(cards.size(), 1u);  // after the third tile of five
+    NativeAdsUI* card = cards[0];
+    EXPECT_TRUE(card->_loading->activeSelf());
+    Seconds(1.0f);
+    EXPECT_TRUE(card->_content->activeSelf());
+    EXPECT_FALSE(card->_loading->activeSelf());
+    EXPECT_EQ(card->_adHeadline->text(), "Test native ad");
+    EXPECT_EQ(card->_adCallToAction->text(), "Install");
+    EXPECT_EQ(card->_adAdvertiser->text(), "Test advertiser");
+    EXPECT_TRUE(card->_icon->gameObject()->activeSelf());
+
+    // Ads removed: the cards go.
+    ads()->RemoveAds();
+    Frames(2);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+}
+
+TEST_F(CoreNativeAds, AGarbledAdDrawsACardWithoutItsMissingParts) {
+    nlohmann::json settings = testing_support::InstantSdkSettings();
+    settings["ad_network"]["native"] = {{"headline", ""}, {"icon", false}, {"image", false}};
+    StartAds();
+    testing_support::UseSdkSettings(dir_->path(), settings);
+    ReopenHome();
+    Seconds(1.0f);
+    NativeAdsUI* card = HomeCards().at(0);
+    EXPECT_TRUE(card->_content->activeSelf());
+    EXPECT_FALSE(card->_adHeadline->gameObject()->activeSelf());
+    EXPECT_FALSE(card->_icon->gameObject()->activeSelf());
+    EXPECT_TRUE(card->_adCallToAction->gameObject()->activeSelf());
+    ASSERT_TRUE(native()->ShowNativeFull());
+    Seconds(1.0f);
+    NativeAdsBannerView* view = native()->_view.get();
+    EXPECT_TRUE(view->_content->activeSelf());
+    EXPECT_FALSE(view->_iconFull->gameObject()->activeSelf());
+    EXPECT_FALSE(view->_adHeadline->gameObject()->activeSelf());
+    Shot("native-garbled");
+}
+
+TEST_F(CoreNativeAds, TheSlotPicksTheCardByFreeSpace) {
+    struct Case {
+        float bottom;  // where the free space ends, above the panel's bottom
+        const char* shown;
+    };
+    // The slot hangs 200 units below the top of a 1920-unit panel.
+    for (Case c : {Case{100, "NativeBig"}, Case{1300, "NativeNormal"}, Case{1500, "NativeSmall"}}) {
+        SCOPED_TRACE(c.shown);
+        GameObject* panel = ui_kit::Stretch("Panel", GameObject::Find("Canvas")->transform());
+        CheckShowNativeUI* slot = BuildNativeSlot(panel->transform(), 200, c.bottom);
+        Frames(1);
+        for (const char* name : {"NativeBig", "NativeNormal", "NativeSmall"})
+            EXPECT_EQ(slot->transform()->Find(name)->gameObject()->activeSelf(),
+                      std::string(name) == c.shown)
+                << name;
+        Destroy(panel);
+        Frames(1);
+    }
+}
+
+}  // namespace
