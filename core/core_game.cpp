@@ -1,5 +1,6 @@
 #include "core/core_game.h"
 
+#include "app/canvas_block_raycast.h"
 #include "app/get_audio_input.h"
 #include "core/get_touch_listener.h"
 #include "core/global_config.h"
@@ -102,6 +103,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     UiObject::Rect(popups)->SetAnchors({0, 0}, {1, 1});
     UiObject::Rect(popups)->SetSizeDelta({0, 0});
     Setting::RegisterTemplate();
+    CanvasBlockRaycast::RegisterTemplate();
     GlobalConfig::Ins()->panelRating = PanelRating::Build(popups->transform());
     Ref<ManagerGame> hubRef(hub);
     foundation::SetRoomLockHook([hubRef](bool locked) {

@@ -143,7 +143,7 @@ void BuildNativeFullPanel(Transform* canvas, NativeFullController* controller) {
     Transform* c = content->transform();
     view->_content = content;
     AdMark(c, {0, 1}, {80, -60}, 56);
-    view->_adChoices = Picture("AdChoices", c, {1, 1}, {-60, -60}, {40, 40});
+    view->_adChoices = Picture("AdChoices", c, {0, 1}, {170, -60}, {40, 40});
     view->_iconFull = Picture("ImageFull", c, {0.5f, 1}, {0, -130 - 250}, {880, 495});
     view->_icon = Picture("Icon", c, {0, 1}, {150, -760 - 90}, {180, 180});
     view->_adHeadline = Label("Headline", c, {0, 1}, {290 + 300, -800}, {600, 110}, "", 64,

@@ -149,9 +149,12 @@ TEST_F(CoreSetting, ClosingGivesBackOnlyItsOwnPause) {
     NativeFullController::I()->HideNativeFull();
     EXPECT_EQ(Time::timeScale(), 1);
 
-    // The other way round: the native panel closing leaves the popup's pause in place.
+    // The other way round: the native panel closing leaves the popup's pause in place (the
+    // panel covers the screen, so the popup is opened as its buttons open it).
     NativeFullController::I()->ShowNativeFull();
-    OpenFromHome();
+    UIManager::Ins()->OpenUI<Setting>();
+    Seconds(0.4f);
+    ASSERT_TRUE(SettingUp());
     NativeFullController::I()->HideNativeFull();
     EXPECT_EQ(Time::timeScale(), 0);
     setting()->btnClosed->Press();
