@@ -3,7 +3,9 @@
 // by free space.
 #include "core/home_panel.h"
 #include "core/native_ad_views.h"
+#include "core/panel_no_internet.h"
 #include "core/ui_kit.h"
+#include "engine/device/network.h"
 #include "engine/render/screenshot.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/remote_config.h"
@@ -187,6 +189,100 @@ TEST_F(CoreNativeAds, TheSlotPicksTheCardByFreeSpace) {
         Destroy(panel);
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures at the full 1080 x 1920: each part drawn where its view stands.
+class CoreNativePictures : public CoreNativeAds {
+  protected:
+    static bool Near(ImagePixel p, Color c, int tol = 40) {
+        auto ch = [](float v) { return int(v * 255 + 0.5f); };
+        return std::abs(p.r - ch(c.r)) <= tol && std::abs(p.g - ch(c.g)) <= tol &&
+               std::abs(p.b - ch(c.b)) <= tol;
+    }
+    // The pixel a bit inside the left edge of an element, clear of a centred label.
+    static Vec2 InsideLeft(Component* c, float in = 0.08f) {
+        Vec3 k[4];
+        UiObject::Rect(c)->GetWorldCorners(k);
+        return {k[0].x + (k[2].x - k[0].x) * in, (k[0].y + k[2].y) / 2};
+    }
+    static ImagePixel At(const Image& img, Vec2 p) { return PixelAt(img, int(p.x), int(p.y)); }
+    // True when some pixel of the element's box is close to `c` (text strokes, say).
+    static bool AnyIn(const Image& img, Component* comp, Color c) {
+        Vec3 k[4];
+        UiObject::Rect(comp)->GetWorldCorners(k);
+        for (int y = int(k[0].y); y < int(k[2].y); y += 2)
+            for (int x = int(k[0].x); x < int(k[2].x); x += 2)
+                if (Near(PixelAt(img, x, y), c, 30)) return true;
+        return false;
+    }
+};
+
+TEST_F(CoreNativePictures, TheHomeCardDrawsEachPartInItsPlace) {
+    StartAds();
+    ReopenHome();
+    Seconds(1.0f);
+    NativeAdsUI* card = HomeCards().at(0);
+    ASSERT_TRUE(card->_content->activeSelf());
+    Image img = Screenshot::Capture();
+    ASSERT_EQ(img.width, 1080);
+    // The call to action is the blue pill, its text white on it.
+    EXPECT_TRUE(Near(At(img, InsideLeft(card->_adCallToAction->transform()
+                                            ->parent()
+                                            ->gameObject()
+                                            ->GetComponent<RectTransform>())),
+                     ui_kit::palette::kBlue));
+    EXPECT_TRUE(AnyIn(img, card->_adCallToAction.get(), Color::White()));
+    // The headline in ink, the advertiser in grey, each inside its own line.
+    EXPECT_TRUE(AnyIn(img, card->_adHeadline.get(), ui_kit::palette::kInk));
+    EXPECT_TRUE(AnyIn(img, card->_adAdvertiser.get(), ui_kit::palette::kGrey));
+    // The icon shows the ad's own picture: its centre pixel is the texture's.
+    const auto& icon = *card->nativeAd->GetIconTexture();
+    uint32_t want = icon.PixelAt(icon.width / 2, icon.height / 2);
+    Color wantC = Color(float(want >> 24) / 255, float((want >> 16) & 255) / 255,
+                        float((want >> 8) & 255) / 255);
+    EXPECT_TRUE(Near(At(img, ScreenCentre(card->_icon.get())), wantC));
+    Shot("native-card");
+}
+
+TEST_F(CoreNativePictures, ThePanelAndTheOfflineOverlayDrawTheirPartsInPlace) {
+    StartAds();
+    ASSERT_TRUE(native()->ShowNativeFull());
+    Seconds(3.2f);
+    NativeAdsBannerView* view = native()->_view.get();
+    ASSERT_TRUE(view->_content->activeSelf());
+    Image img = Screenshot::Capture();
+    EXPECT_TRUE(
+        Near(At(img, InsideLeft(view->_adCallToActionClickObject->GetComponent<RectTransform>())),
+             ui_kit::palette::kBlue));
+    EXPECT_TRUE(AnyIn(img, view->_adHeadline.get(), ui_kit::palette::kInk));
+    // The close button in the top-right corner of the view, above the picture.
+    Vec2 close = ScreenCentre(view->_btnClose.get());
+    Vec2 picture = ScreenCentre(view->_iconFull.get());
+    EXPECT_GT(close.x, 800);
+    EXPECT_GT(close.y, picture.y);
+    EXPECT_TRUE(Near(At(img, close + Vec2{0, 45}), ui_kit::palette::kInk));
+    // Outside the view the game is dimmed nearly black.
+    EXPECT_TRUE(Near(At(img, {10, 1900}), Color::Black(), 50));
+    Shot("native-panel");
+    native()->HideNativeFull();
+
+    auto* offline = FindObjectOfType<PanelNoInternet>();
+    Network::SetReachability(NetworkReachability::NotReachable);
+    Seconds(0.5f);
+    img = Screenshot::Capture();
+    EXPECT_TRUE(Near(At(img, InsideLeft(offline->_btnOk.get())), ui_kit::palette::kBlue));
+    GameObject* sign = offline->_content1->transform()->Find("Sign")->gameObject();
+    EXPECT_TRUE(
+        Near(At(img, ScreenCentre(sign->transform()->GetComponent<RectTransform>()) + Vec2{-70, 0}),
+             ui_kit::palette::kPink));
+    // The button stands under the sign, both on the card.
+    EXPECT_LT(ScreenCentre(offline->_btnOk.get()).y,
+              ScreenCentre(sign->GetComponent<RectTransform>()).y);
+    Shot("no-internet");
 }
 
 }  // namespace
