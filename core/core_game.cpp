@@ -83,6 +83,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->panelModePlay = modePlay;
     list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
+    hub->canvasRoot = canvas->GetComponent<Canvas>();
     lm->menuGame = menu;
     lm->menuMiniGame = listMenu;
     step->camController = menu->cameraController;

@@ -1,7 +1,9 @@
 // Native ads in the game scene: the full-screen panel after an interstitial (its real-time
 // countdown, its close, its switches), the cards of the lists, a garbled ad, and the card chosen
 // by free space.
+#include "core/game_lose.h"
 #include "core/home_panel.h"
+#include "core/immersive_ads.h"
 #include "core/native_ad_views.h"
 #include "core/panel_no_internet.h"
 #include "core/ui_kit.h"
@@ -283,6 +285,39 @@ TEST_F(CoreNativePictures, ThePanelAndTheOfflineOverlayDrawTheirPartsInPlace) {
     EXPECT_LT(ScreenCentre(offline->_btnOk.get()).y,
               ScreenCentre(sign->GetComponent<RectTransform>()).y);
     Shot("no-internet");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreNativeAds, TheLossPanelFetchesTheOutsideCardBetweenTheMrecAndTheBanner) {
+    StartAds();
+    PlayLadder(0);
+    WaitAppeared();
+    game()->GameLose(0.1f);
+    ASSERT_TRUE(WaitPanel(ShownPanel::Loss, 3));
+    Seconds(1.0f);
+    auto* holder = lose()->GetComponent<ImmersiveAds>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(holder->nativeAdHolder->Drawn());
+    Rect card, mrec, banner;
+    for (const sdk::VisibleAd& ad : sdk::AdOverlay::Visible()) {
+        if (ad.kind == sdk::OverlayKind::NativeCard) card = ad.rect;
+        if (ad.kind == sdk::OverlayKind::Mrec) mrec = ad.rect;
+        if (ad.kind == sdk::OverlayKind::Banner) banner = ad.rect;
+    }
+    ASSERT_GT(card.height, 0);
+    EXPECT_GE(card.y, banner.y + banner.height);
+    EXPECT_LE(card.y + card.height, mrec.y);
+    Shot("loss-native");
+    // Gone with the panel; fetched afresh the next time it shows.
+    TapOn(lose()->btnRetry.get());
+    Seconds(0.5f);
+    CloseAds();
+    Seconds(1.0f);
+    ASSERT_FALSE(Shown(lose()));
+    EXPECT_FALSE(holder->nativeAdHolder->Drawn());
 }
 
 }  // namespace
