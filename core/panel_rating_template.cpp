@@ -13,8 +13,8 @@ PanelRating* PanelRating::Build(Transform* parent) {
     p->_goldStar = StarSprite(palette::kGold, 130);
     p->_silverStar = StarSprite(Color::Hex("#C9C7D6"), 130);
     Dimmer(root->transform());
-    // Above the banner; the MREC gives way while the prompt is up.
-    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 80}, {880, 860});
+    // Clear above the MREC the prompt shows at the bottom centre.
+    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 170}, {880, 860});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 880, 860, 0.08f));
     Transform* c = card->transform();
 

@@ -20,6 +20,8 @@ void NativeFullController::OnDestroy() {
 
 bool NativeFullController::ShowNativeFull() {
     AdsManager* ads = AdsManager::Instance();
+    // Its panel gone with the scene that drew it: no invisible pause nobody can close.
+    if (!_nativeFull) return false;
     if ((ads && ads->IsRemoveAds()) ||
         !RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::native_ad_on_off).AsBool())
         return false;

@@ -89,6 +89,12 @@ TEST_F(CoreCovers, TheRatingPromptShowsTheMrecAtTheBottomCentreInPlaceOfTheBanne
     for (auto& c : sdk::CallLog::Of("mediation"))
         if (c.name == "UpdateMRecPosition") position = c.args.back();
     EXPECT_EQ(position, "BottomCenter");
+    // The prompt's card stands clear above it (MREC pixels measured from the bottom here).
+    Vec3 k[4];
+    UiObject::Rect(GlobalConfig::Ins()->PanelRating()->transform()->Find("Card"))
+        ->GetWorldCorners(k);
+    EXPECT_GT(k[0].y, ads()->GetMRecPixelSize().y);
+    Shot("rating-mrec");
     GlobalConfig::Ins()->PanelRating()->Hide();
     Frames(1);
     EXPECT_FALSE(MrecUp());

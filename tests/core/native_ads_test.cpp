@@ -123,11 +123,18 @@ TEST_F(CoreNativeAds, SwitchedOffTheInterstitialIsFollowedByNoPanelAndTheCallerG
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(CoreNativeAds, WithAdsRemovedThePanelStaysShut) {
+TEST_F(CoreNativeAds, WithAdsRemovedOrItsPanelGoneThePanelStaysShut) {
     StartAds();
     ads()->RemoveAds();
     EXPECT_FALSE(native()->ShowNativeFull());
     EXPECT_FALSE(native()->_nativeFull->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    ads()->ResetRemoveAds();
+    // The scene that drew it has gone: nothing would close it, so it does not open.
+    Destroy(native()->_nativeFull.get());
+    Frames(1);
+    EXPECT_FALSE(native()->ShowNativeFull());
+    EXPECT_FALSE(native()->IsShowNative);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
