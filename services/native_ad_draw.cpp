@@ -5,6 +5,30 @@
 
 namespace native_ad_draw {
 
+std::unique_ptr<engine::sdk::NativeAdLoader> Request(
+    const std::string& unit, engine::Ref<engine::Component> owner,
+    std::function<void(std::shared_ptr<engine::sdk::NativeAd>)> onLoaded) {
+    auto loader = std::make_unique<engine::sdk::NativeAdLoader>(unit);
+    loader->OnNativeAdLoaded.Add(
+        [owner, onLoaded = std::move(onLoaded)](std::shared_ptr<engine::sdk::NativeAd> ad) {
+            if (owner && onLoaded) onLoaded(std::move(ad));
+        });
+    return loader;
+}
+
+void ShowParts(const engine::sdk::NativeAd& ad, const Parts& parts) {
+    ShowPicture(parts.icon, ad.GetIconTexture());
+    ShowPicture(parts.adChoices, ad.GetAdChoicesLogoTexture());
+    ShowText(parts.headline, ad.GetHeadlineText());
+    ShowText(parts.callToAction, ad.GetCallToActionText());
+    ShowText(parts.advertiser, ad.GetAdvertiserText());
+}
+
+engine::Ref<engine::GameObject> ObjectOf(engine::Component* view) {
+    return view ? engine::Ref<engine::GameObject>(view->gameObject())
+                : engine::Ref<engine::GameObject>();
+}
+
 bool ShowPicture(engine::ui::RawImage* view, const std::shared_ptr<const engine::sdk::Image>& pic) {
     if (!view) return false;
     const bool ok =

@@ -4,8 +4,6 @@
 #include "services/remote_config_control.h"
 
 using namespace engine;
-using native_ad_draw::ShowPicture;
-using native_ad_draw::ShowText;
 
 namespace {
 void SetActive(const Ref<GameObject>& g, bool on) {
@@ -51,12 +49,9 @@ void NativeAdsBannerView::RequestNativeAd() {
     const std::string unit =
         RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::NATIVE_FULL_AD_UNIT_ID).AsString();
     // A new loader each time: the previous one and a late answer of it are dropped.
-    loader_ = std::make_unique<sdk::NativeAdLoader>(unit);
-    Ref<NativeAdsBannerView> self(this);
-    loader_->OnNativeAdLoaded.Add([self](std::shared_ptr<sdk::NativeAd> ad) {
-        if (!self) return;
-        self->_nativeAd = std::move(ad);
-        self->_isNativeAdLoaded = true;
+    loader_ = native_ad_draw::Request(unit, this, [this](std::shared_ptr<sdk::NativeAd> ad) {
+        _nativeAd = std::move(ad);
+        _isNativeAdLoaded = true;
     });
     loader_->OnNativeAdClicked.Add([] { Log::Info(kClickedLog); });
     loader_->OnNativeAdImpression.Add([] { Log::Info(kImpressionLog); });
@@ -75,18 +70,12 @@ void NativeAdsBannerView::Draw() {
     if (!ad) return;
     SetActive(_content, true);
     SetActive(BG, false);
-    ShowPicture(_icon.get(), ad->GetIconTexture());
-    ShowPicture(_adChoices.get(), ad->GetAdChoicesLogoTexture());
+    native_ad_draw::ShowParts(*ad, {_icon.get(), _adChoices.get(), _adHeadline.get(),
+                                    _adCallToAction.get(), _adAdvertiser.get()});
     const auto& images = ad->GetImageTextures();
-    ShowPicture(_iconFull.get(), images.empty() ? nullptr : images.front());
-    ShowText(_adHeadline.get(), ad->GetHeadlineText());
-    ShowText(_adCallToAction.get(), ad->GetCallToActionText());
-    ShowText(_adAdvertiser.get(), ad->GetAdvertiserText());
-    auto objectOf = [](auto& view) {
-        return view ? Ref<GameObject>(view->gameObject()) : Ref<GameObject>();
-    };
-    ad->RegisterIconImageGameObject(objectOf(_iconFull));
-    ad->RegisterAdChoicesLogoGameObject(objectOf(_adChoices));
+    native_ad_draw::ShowPicture(_iconFull.get(), images.empty() ? nullptr : images.front());
+    ad->RegisterIconImageGameObject(native_ad_draw::ObjectOf(_iconFull.get()));
+    ad->RegisterAdChoicesLogoGameObject(native_ad_draw::ObjectOf(_adChoices.get()));
     ad->RegisterHeadlineTextGameObject(_adHeadLineClickObject);
     ad->RegisterAdvertiserTextGameObject(_adAdvertiserClickObject);
     Ref<GameObject> cta;

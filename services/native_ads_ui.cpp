@@ -6,8 +6,7 @@
 #include "services/remote_config_control.h"
 
 using namespace engine;
-using native_ad_draw::ShowPicture;
-using native_ad_draw::ShowText;
+using native_ad_draw::ObjectOf;
 
 namespace {
 void SetActive(const Ref<GameObject>& g, bool on) {
@@ -34,12 +33,9 @@ void NativeAdsUI::RequestNativeAd() {
     const std::string unit =
         RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::NATIVE_AD_UNIT_ID).AsString();
     // The earlier loader goes with its handlers: a late answer for it draws nothing.
-    loader_ = std::make_unique<sdk::NativeAdLoader>(unit);
-    Ref<NativeAdsUI> self(this);
-    loader_->OnNativeAdLoaded.Add([self](std::shared_ptr<sdk::NativeAd> ad) {
-        if (!self) return;
-        self->nativeAd = std::move(ad);
-        self->nativeAdLoaded = true;
+    loader_ = native_ad_draw::Request(unit, this, [this](std::shared_ptr<sdk::NativeAd> ad) {
+        nativeAd = std::move(ad);
+        nativeAdLoaded = true;
     });
     loader_->LoadAd(sdk::AdRequest{});
 }
@@ -63,19 +59,13 @@ void NativeAdsUI::Draw() {
     sdk::NativeAd* ad = nativeAd.get();
     if (!ad) return;
     SetActive(_content, true);
-    ShowPicture(_icon.get(), ad->GetIconTexture());
-    ShowPicture(_adChoices.get(), ad->GetAdChoicesLogoTexture());
-    ShowText(_adHeadline.get(), ad->GetHeadlineText());
-    ShowText(_adCallToAction.get(), ad->GetCallToActionText());
-    ShowText(_adAdvertiser.get(), ad->GetAdvertiserText());
-    auto objectOf = [](auto& view) {
-        return view ? Ref<GameObject>(view->gameObject()) : Ref<GameObject>();
-    };
-    ad->RegisterIconImageGameObject(objectOf(_icon));
-    ad->RegisterAdChoicesLogoGameObject(objectOf(_adChoices));
-    ad->RegisterHeadlineTextGameObject(objectOf(_adHeadline));
-    ad->RegisterCallToActionGameObject(objectOf(_adCallToAction));
-    ad->RegisterAdvertiserTextGameObject(objectOf(_adAdvertiser));
+    native_ad_draw::ShowParts(*ad, {_icon.get(), _adChoices.get(), _adHeadline.get(),
+                                    _adCallToAction.get(), _adAdvertiser.get()});
+    ad->RegisterIconImageGameObject(ObjectOf(_icon.get()));
+    ad->RegisterAdChoicesLogoGameObject(ObjectOf(_adChoices.get()));
+    ad->RegisterHeadlineTextGameObject(ObjectOf(_adHeadline.get()));
+    ad->RegisterCallToActionGameObject(ObjectOf(_adCallToAction.get()));
+    ad->RegisterAdvertiserTextGameObject(ObjectOf(_adAdvertiser.get()));
 }
 
 void NativeAdsUI::SetupActiveInteractive(bool isActive) {

@@ -11,18 +11,11 @@
 #include "foundation/holds.h"
 #include "foundation/ui_manager.h"
 #include "support/game_driver.h"
+#include "support/rooms_probe.h"
 
 using namespace engine;
 
 namespace {
-
-class RoomsProbe : public Component, public IPanelBuildHome {
-  public:
-    std::vector<bool> locks;
-    void SetUpRooms() override {}
-    bool CheckShowIconWarning() override { return false; }
-    void LockClickRoom(bool locked) override { locks.push_back(locked); }
-};
 
 class CoreNoInternet : public GameDriver {
   protected:

@@ -10,19 +10,11 @@
 #include "foundation/ui_manager.h"
 #include "services/native_full_controller.h"
 #include "support/game_driver.h"
+#include "support/rooms_probe.h"
 
 using namespace engine;
 
 namespace {
-
-// Home building's room panel, as far as the popup sees it.
-class RoomsProbe : public Component, public IPanelBuildHome {
-  public:
-    std::vector<bool> locks;
-    void SetUpRooms() override {}
-    bool CheckShowIconWarning() override { return false; }
-    void LockClickRoom(bool locked) override { locks.push_back(locked); }
-};
 
 class CoreSetting : public GameDriver {
   protected:
