@@ -51,7 +51,7 @@ void PanelNoInternet::OnShow() {
     if (_anim) _anim->Play(kStateOpen);
     SetActive(_content, true);
     SetActive(_content1, true);
-    if (closing) return;  // the MREC was put away when it first opened
+    // Read afresh: closing gave the MREC back, and it goes again.
     AdsManager* ads = AdsManager::Instance();
     _isShowMREC = ads && ads->IsMrecShow();
     if (_isShowMREC) ads->HideMRec();

@@ -88,19 +88,23 @@ TEST_F(CoreNoInternet, WithTheRemoteSwitchOffNothingOpens) {
 
 TEST_F(CoreNoInternet, OfflineAgainDuringTheClosingAnimationOpensItAfresh) {
     StartAds();
+    ads()->ShowMrecCustom();
     Offline();
     Online();
+    ASSERT_TRUE(MrecUp());
     Frames(3);  // the outro is playing
     Offline();
     Seconds(1.0f);
     EXPECT_TRUE(panel->_isShow);
     EXPECT_TRUE(Up());
     EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(MrecUp());
     EXPECT_EQ(panel->_anim->currentState(), PanelNoInternet::kStateOpen);
     Online();
     Seconds(0.5f);
     EXPECT_FALSE(Up());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(MrecUp());
 }
 
 TEST_F(CoreNoInternet, BackOnlineUnderTheSettingsPopupTimeStaysAsThePopupLeftIt) {
