@@ -9,12 +9,14 @@
 #include "core/ui_kit.h"
 #include "engine/device/network.h"
 #include "engine/render/screenshot.h"
+#include "engine/sdk/ad_network.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/remote_config.h"
 #include "foundation/holds.h"
 #include "services/check_show_native_ui.h"
 #include "services/native_ads_ui.h"
 #include "services/native_full_controller.h"
+#include "services/remote_config_control.h"
 #include "support/game_driver.h"
 #include "support/instant_services.h"
 
@@ -110,6 +112,22 @@ TEST_F(CoreNativeAds, ClosingThePanelGivesBackOnlyItsOwnPause) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     foundation::GamePause().Release("Other");
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(CoreNativeAds, AnAdThatNeverLoadsLeavesTheBackgroundAndTheCloseButtonStillComes) {
+    StartAds();
+    sdk::AdNetworkScript::SetFill(
+        RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::NATIVE_FULL_AD_UNIT_ID).AsString(),
+        false);
+    ASSERT_TRUE(native()->ShowNativeFull());
+    Seconds(3.1f);
+    NativeAdsBannerView* view = native()->_view.get();
+    EXPECT_TRUE(view->BG->activeSelf());
+    EXPECT_FALSE(view->_content->activeSelf());
+    ASSERT_TRUE(view->CanClose());
+    TapOn(view->_btnClose.get());
+    Frames(1);
+    EXPECT_FALSE(native()->IsShowNative);
 }
 
 TEST_F(CoreNativeAds, SwitchedOffTheInterstitialIsFollowedByNoPanelAndTheCallerGoesOn) {
