@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/save_store.h"
 #include "services/ads_manager.h"
 #include "services/native_ads_ui.h"
 #include "services/remote_config_control.h"
@@ -14,9 +15,10 @@ constexpr const char* kNativeSwitchLog = "&&Native On OFF ";
 const char* Word(bool b) {
     return b ? "True" : "False";
 }
+// The saved switch counts before the services object is there.
 bool Removed() {
     AdsManager* ads = AdsManager::Instance();
-    return ads && ads->IsRemoveAds();
+    return ads ? ads->IsRemoveAds() : SaveStore::Load<bool>(AdsManager::kIsRemoveAds, false);
 }
 bool SwitchOn() {
     return RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::native_ad_on_off).AsBool();

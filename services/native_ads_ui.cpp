@@ -1,6 +1,5 @@
 #include "services/native_ads_ui.h"
 
-#include "services/ads_manager.h"
 #include "services/native_ad_draw.h"
 #include "services/native_ads_controller.h"
 #include "services/remote_config_control.h"
@@ -24,8 +23,7 @@ void NativeAdsUI::OnDestroy() {
 
 void NativeAdsUI::Start() {
     SetActive(_loading, true);
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads || !ads->IsRemoveAds()) RequestNativeAd();
+    if (NativeAdsController::CardsAllowed()) RequestNativeAd();
     SetActive(_content, false);
 }
 

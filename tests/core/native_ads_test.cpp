@@ -177,6 +177,21 @@ TEST_F(CoreNativeAds, HomeCellsShowTheAdOrHideWhenNativeAdsAreOff) {
     EXPECT_FALSE(card->gameObject()->activeSelf());
 }
 
+TEST_F(CoreNativeAds, WithAdsRemovedAtStartTheSwitchHidesEveryCardAndSaysWhy) {
+    SaveStore::Save<bool>(AdsManager::kIsRemoveAds, true);
+    BuildGame({{TypeMiniGame::Lv3}});
+    SetNormalList({TypeMiniGame::Lv3, TypeMiniGame::Lv5, TypeMiniGame::Lv7, TypeMiniGame::Lv9});
+    ReopenHome();
+    Frames(2);
+    EXPECT_TRUE(Log::Contains("Remove adsTrue&&Native On OFF True"));
+    std::vector<NativeAdsUI*> cards = HomeCards();
+    ASSERT_FALSE(cards.empty());
+    for (NativeAdsUI* card : cards) {
+        EXPECT_FALSE(card->gameObject()->activeSelf());
+        EXPECT_EQ(card->nativeAd, nullptr);  // nothing was asked for
+    }
+}
+
 TEST_F(CoreNativeAds, AGarbledAdDrawsACardWithoutItsMissingParts) {
     nlohmann::json settings = testing_support::InstantSdkSettings();
     settings["ad_network"]["native"] = {{"headline", ""}, {"icon", false}, {"image", false}};
