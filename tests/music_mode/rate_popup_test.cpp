@@ -171,6 +171,21 @@ TEST_F(RatePopup, TheLevelConditionShowsFromTheRemoteLevelAtEachInterval) {
     EXPECT_FALSE(m->ShowPopupWithLevelCondition(first, 2));
 }
 
+TEST_F(RatePopup, TheCallerMakesAFreshPopupUnderItsCanvasAndShowsIt) {
+    auto* caller = GameObject::Create("Caller")->AddComponent<YarroRate>();
+    testing_support::ExpectError("YarroRate: no popup template");
+    caller->CallRatePopup();
+    EXPECT_TRUE(FindObjectsOfType<RateManager>(true).empty()) << "no template: nothing made";
+
+    caller->popupTemplate = popupTemplate;
+    caller->canvasTrans = GameObject::Create("Canvas")->transform();
+    caller->CallRatePopup();
+    auto made = FindObjectsOfType<RateManager>(true);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->transform()->parent(), caller->canvasTrans.get());
+    EXPECT_TRUE(Up(made[0]));
+}
+
 TEST_F(RatePopup, ButtonsGrowWhilePressedOnRealTime) {
     RateManager* m = Make();
     m->ShowPopup();
