@@ -11,7 +11,9 @@
 #include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/popups/settings_dialog.h"
 #include "music_mode/screens/home_template.h"
+#include "music_mode/stage_ui_manager.h"
 #include "scenes/game_scene.h"
+#include "scenes/music_stage_scenes.h"
 #include "support/game_driver.h"
 
 using namespace engine;
@@ -206,6 +208,17 @@ TEST_F(ModeScenes, TheChallengeScenesLeadFromALevelToItsEndingsAndBack) {
     Back();
     Fade();
     EXPECT_EQ(Active(), "Start");
+}
+
+TEST_F(ModeScenes, TheStagesHomeButtonLeadsToTheModesHome) {
+    RegisterMusicStageScenes();  // the real stages
+    Open("Stage1");
+    ASSERT_NE(BobzyMode::UIManager::Existing(), nullptr);
+    BobzyMode::UIManager::Existing()->BackToHome();
+    Fade();
+    EXPECT_EQ(Active(), "Start");
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<GameDataManager>(true).size(), 1u) << "one profile for the run";
 }
 
 }  // namespace
