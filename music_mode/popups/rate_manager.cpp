@@ -11,15 +11,6 @@ using namespace engine;
 
 namespace Yarro::Rate {
 
-namespace {
-// A store answer that may come after the routine waiting for it was stopped.
-struct ReviewWait {
-    bool done = false;
-    ReviewRequestResult request;
-    ReviewError launch = ReviewError::None;
-};
-}  // namespace
-
 bool RateManager::IsRated() {
     return PlayerPrefs::GetInt(kIsRatedKey, 0) == 1;
 }
@@ -40,19 +31,22 @@ void RateManager::OnDestroy() {
 
 Routine RateManager::InitReview(bool force) {
     initRunning_ = true;
-    auto wait = std::make_shared<ReviewWait>();
-    StoreReview::RequestReviewFlow([wait](const ReviewRequestResult& r) {
+    // A fresh answer box each request: a late answer to a stopped request lands in the old one.
+    initWait_ = std::make_shared<ReviewWait>();
+    StoreReview::RequestReviewFlow([wait = initWait_](const ReviewRequestResult& r) {
         wait->request = r;
         wait->done = true;
     });
-    co_await WaitUntil([wait] { return wait->done; });
+    // The wait reads the box through the component, never by holding it.
+    co_await WaitUntil([this] { return initWait_->done; });
     initRunning_ = false;
-    if (wait->request.error != ReviewError::None) {
-        Log::Warningf("RateManager: no review flow (", StoreReview::Name(wait->request.error), ")");
+    const ReviewRequestResult result = initWait_->request;
+    if (result.error != ReviewError::None) {
+        Log::Warningf("RateManager: no review flow (", StoreReview::Name(result.error), ")");
         if (force) DirectlyOpen();
         co_return;
     }
-    _playReviewInfo = wait->request.info;
+    _playReviewInfo = result.info;
 }
 
 void RateManager::ShowPopup() {
@@ -156,16 +150,16 @@ Routine RateManager::LaunchReview() {
     }
     ReviewInfo info = _playReviewInfo;
     _playReviewInfo = {};
-    auto wait = std::make_shared<ReviewWait>();
-    StoreReview::LaunchReviewFlow(info, [wait](ReviewError e) {
+    launchWait_ = std::make_shared<ReviewWait>();
+    StoreReview::LaunchReviewFlow(info, [wait = launchWait_](ReviewError e) {
         wait->launch = e;
         wait->done = true;
     });
-    co_await WaitUntil([wait] { return wait->done; });
+    co_await WaitUntil([this] { return launchWait_->done; });
     launching_ = false;
-    if (wait->launch != ReviewError::None) {
-        Log::Warningf("RateManager: the review did not launch (", StoreReview::Name(wait->launch),
-                      ")");
+    const ReviewError error = launchWait_->launch;
+    if (error != ReviewError::None) {
+        Log::Warningf("RateManager: the review did not launch (", StoreReview::Name(error), ")");
         DirectlyOpen();
     }
 }

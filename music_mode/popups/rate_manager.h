@@ -58,12 +58,19 @@ class RateManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // A store answer; it may come after the routine waiting for it was stopped.
+    struct ReviewWait {
+        bool done = false;
+        engine::ReviewRequestResult request;
+        engine::ReviewError launch = engine::ReviewError::None;
+    };
     engine::Routine InitReview(bool force);
     engine::Routine LaunchReview();
     engine::ReviewInfo _playReviewInfo;
     engine::RoutineHandle initRoutine_;
     bool initRunning_ = false;
     bool launching_ = false;
+    std::shared_ptr<ReviewWait> initWait_, launchWait_;
 };
 
 // Template of the popup: a canvas over everything, built as it comes out of its resource.
