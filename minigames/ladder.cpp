@@ -18,6 +18,7 @@ engine::SpritePtr MiniGameIcon(TypeMiniGame type) {
     engine::SpritePtr& icon = drawn[type];
     if (icon) return icon;
     icon = TapTimingIcon(type);
+    if (!icon) icon = OwnSweepIcon(type);
     if (!icon) {
         tile_icon::Layer mark = tile_icon::Shape(
             engine::ShapeKind::Circle, {tile_icon::kWidth / 2.0f, tile_icon::kHeight / 2.0f},

@@ -9,4 +9,6 @@ void AddOwnSweepTemplates(LadderTemplates& ladder) {
     ladder.hard.push_back(CutLineBoomTemplate());
     // A fast spin with a few degrees to spare.
     ladder.hard.push_back(ShapeRotateTemplate());
+    // Four stops in a row, two of them on upright tracks.
+    ladder.hard.push_back(CookieManTemplate());
 }

@@ -9,6 +9,10 @@ engine::PrefabRef CutLineBoomTemplate();
 engine::PrefabRef CatchBallTemplate();
 engine::PrefabRef PerfectBurgerTemplate();
 engine::PrefabRef ShapeRotateTemplate();
+engine::PrefabRef CookieManTemplate();
+
+// The list tile of one of these games; none for any other.
+engine::SpritePtr OwnSweepIcon(TypeMiniGame type);
 
 // Puts them on the ladder by how hard they play.
 void AddOwnSweepTemplates(LadderTemplates& ladder);

@@ -1,5 +1,6 @@
 // The list tiles of the nine tap games: each shows its scene at a glance.
 #include "core/tile_icon.h"
+#include "minigames/kit/icon_shapes.h"
 #include "minigames/kit/level_kit.h"
 #include "minigames/tap_timing/tap_timing_templates.h"
 
@@ -8,13 +9,9 @@ using tile_icon::Layer;
 using K = ShapeKind;
 
 namespace {
-Layer S(K kind, Vec2 c, Vec2 size, const char* fill, float rot = 0, const char* line = nullptr,
-        float width = 3) {
-    return tile_icon::Shape(kind, c, size, Color::Hex(fill), rot,
-                            line ? Color::Hex(line) : Color::Clear(), line ? width : 0);
-}
+using level_kit::IconShape;
 Layer Heart(Vec2 c, float size, const char* fill) {
-    Layer l = S(K::Polygon, c, {size, size}, fill);
+    Layer l = IconShape(K::Polygon, c, {size, size}, fill);
     l.shape.vertices = level_kit::HeartOutline();
     return l;
 }
@@ -23,135 +20,139 @@ const char* kSkinLine = "#C98B5E";
 
 SpritePtr CrewMatch() {
     std::vector<Layer> l = {
-        S(K::Circle, {110, 110}, {190, 190}, "#FFD166", 0, "#E09F3E", 5),
-        S(K::Ellipse, {78, 150}, {20, 30}, "#3D2B1F"),
-        S(K::Ellipse, {142, 150}, {20, 30}, "#3D2B1F"),
-        S(K::RoundedRectangle, {110, 82}, {130, 56}, "#7A1F2B", 0, "#C9184A", 3),
+        IconShape(K::Circle, {110, 110}, {190, 190}, "#FFD166", 0, "#E09F3E", 5),
+        IconShape(K::Ellipse, {78, 150}, {20, 30}, "#3D2B1F"),
+        IconShape(K::Ellipse, {142, 150}, {20, 30}, "#3D2B1F"),
+        IconShape(K::RoundedRectangle, {110, 82}, {130, 56}, "#7A1F2B", 0, "#C9184A", 3),
     };
     for (float x : {64.0f, 88.0f, 136.0f, 160.0f})
-        l.push_back(S(K::RoundedRectangle, {x, 98}, {20, 24}, "#FFFFFF", 0, "#BFC8D0", 2));
-    l.push_back(S(K::RoundedRectangle, {112, 222}, {20, 24}, "#FFFFFF", 0, "#BFC8D0", 2));
-    l.push_back(S(K::Triangle, {112, 196}, {18, 14}, "#EF476F", 180));
+        l.push_back(IconShape(K::RoundedRectangle, {x, 98}, {20, 24}, "#FFFFFF", 0, "#BFC8D0", 2));
+    l.push_back(IconShape(K::RoundedRectangle, {112, 222}, {20, 24}, "#FFFFFF", 0, "#BFC8D0", 2));
+    l.push_back(IconShape(K::Triangle, {112, 196}, {18, 14}, "#EF476F", 180));
     return tile_icon::Draw(Color::Hex("#BDE0FE"), l);
 }
 
 SpritePtr ThrowWord() {
     return tile_icon::Draw(
         Color::Hex("#CDEAC0"),
-        {S(K::Rectangle, {160, 40}, {16, 70}, "#6C757D"),
-         S(K::RoundedRectangle, {160, 130}, {90, 120}, "#D62828", 0, "#9D0208", 4),
-         S(K::Rectangle, {160, 160}, {60, 10}, "#2B2D42"),
-         S(K::Rectangle, {58, 160}, {80, 54}, "#FFFFFF", 0, "#ADB5BD", 3),
-         S(K::Triangle, {58, 174}, {80, 26}, "#E9ECEF", 180, "#ADB5BD", 2),
-         S(K::Capsule, {58, 110}, {56, 6}, "#6C757D", 0),
-         S(K::Capsule, {58, 96}, {36, 6}, "#6C757D")});
+        {IconShape(K::Rectangle, {160, 40}, {16, 70}, "#6C757D"),
+         IconShape(K::RoundedRectangle, {160, 130}, {90, 120}, "#D62828", 0, "#9D0208", 4),
+         IconShape(K::Rectangle, {160, 160}, {60, 10}, "#2B2D42"),
+         IconShape(K::Rectangle, {58, 160}, {80, 54}, "#FFFFFF", 0, "#ADB5BD", 3),
+         IconShape(K::Triangle, {58, 174}, {80, 26}, "#E9ECEF", 180, "#ADB5BD", 2),
+         IconShape(K::Capsule, {58, 110}, {56, 6}, "#6C757D", 0),
+         IconShape(K::Capsule, {58, 96}, {36, 6}, "#6C757D")});
 }
 
 SpritePtr KissPrincess() {
     return tile_icon::Draw(
         Color::Hex("#FFE5EC"),
-        {S(K::Circle, {155, 130}, {86, 86}, "#F8D9C0", 0, "#D4A373", 3),
-         S(K::Star, {155, 188}, {50, 36}, "#FFC300"),
-         S(K::Ellipse, {140, 140}, {10, 14}, "#3D2B1F"),
-         S(K::Ellipse, {170, 140}, {10, 14}, "#3D2B1F"),
-         S(K::Ellipse, {155, 110}, {18, 10}, "#E5383B"),
-         S(K::Ellipse, {62, 82}, {86, 66}, "#70C1B3", 0, "#2D6A4F", 3),
-         S(K::Circle, {44, 116}, {26, 26}, "#FFFFFF", 0, "#2D6A4F", 2),
-         S(K::Circle, {80, 116}, {26, 26}, "#FFFFFF", 0, "#2D6A4F", 2),
-         S(K::Circle, {44, 116}, {10, 10}, "#000000"), S(K::Circle, {80, 116}, {10, 10}, "#000000"),
-         Heart({108, 200}, 40, "#E5383B")});
+        {IconShape(K::Circle, {155, 130}, {86, 86}, "#F8D9C0", 0, "#D4A373", 3),
+         IconShape(K::Star, {155, 188}, {50, 36}, "#FFC300"),
+         IconShape(K::Ellipse, {140, 140}, {10, 14}, "#3D2B1F"),
+         IconShape(K::Ellipse, {170, 140}, {10, 14}, "#3D2B1F"),
+         IconShape(K::Ellipse, {155, 110}, {18, 10}, "#E5383B"),
+         IconShape(K::Ellipse, {62, 82}, {86, 66}, "#70C1B3", 0, "#2D6A4F", 3),
+         IconShape(K::Circle, {44, 116}, {26, 26}, "#FFFFFF", 0, "#2D6A4F", 2),
+         IconShape(K::Circle, {80, 116}, {26, 26}, "#FFFFFF", 0, "#2D6A4F", 2),
+         IconShape(K::Circle, {44, 116}, {10, 10}, "#000000"),
+         IconShape(K::Circle, {80, 116}, {10, 10}, "#000000"), Heart({108, 200}, 40, "#E5383B")});
 }
 
 SpritePtr HandCatch() {
     std::vector<Layer> l = {
-        S(K::Rectangle, {110, 30}, {220, 60}, "#B5835A"),
-        S(K::Rectangle, {110, 62}, {220, 8}, "#8C5E3C"),
-        S(K::Ellipse, {96, 90}, {26, 34}, "#CDE8F6", 25, "#7FA7C0", 2),
-        S(K::Ellipse, {124, 90}, {26, 34}, "#CDE8F6", -25, "#7FA7C0", 2),
-        S(K::Ellipse, {110, 80}, {40, 28}, "#2B2B2B"),
-        S(K::Circle, {100, 88}, {12, 12}, "#D62828"),
-        S(K::Circle, {120, 88}, {12, 12}, "#D62828"),
+        IconShape(K::Rectangle, {110, 30}, {220, 60}, "#B5835A"),
+        IconShape(K::Rectangle, {110, 62}, {220, 8}, "#8C5E3C"),
+        IconShape(K::Ellipse, {96, 90}, {26, 34}, "#CDE8F6", 25, "#7FA7C0", 2),
+        IconShape(K::Ellipse, {124, 90}, {26, 34}, "#CDE8F6", -25, "#7FA7C0", 2),
+        IconShape(K::Ellipse, {110, 80}, {40, 28}, "#2B2B2B"),
+        IconShape(K::Circle, {100, 88}, {12, 12}, "#D62828"),
+        IconShape(K::Circle, {120, 88}, {12, 12}, "#D62828"),
     };
     const float xs[] = {82, 101, 120, 139};
     const float len[] = {46, 54, 52, 42};
     for (int i = 0; i < 4; ++i)
-        l.push_back(S(K::Capsule, {xs[i], 176 + len[i] / 2}, {18, len[i]}, kSkin, 0, kSkinLine, 2));
-    l.push_back(S(K::Capsule, {62, 160}, {18, 44}, kSkin, 35, kSkinLine, 2));
-    l.push_back(S(K::RoundedRectangle, {110, 162}, {84, 70}, kSkin, 0, kSkinLine, 3));
+        l.push_back(
+            IconShape(K::Capsule, {xs[i], 176 + len[i] / 2}, {18, len[i]}, kSkin, 0, kSkinLine, 2));
+    l.push_back(IconShape(K::Capsule, {62, 160}, {18, 44}, kSkin, 35, kSkinLine, 2));
+    l.push_back(IconShape(K::RoundedRectangle, {110, 162}, {84, 70}, kSkin, 0, kSkinLine, 3));
     return tile_icon::Draw(Color::Hex("#FFF1E6"), l);
 }
 
 SpritePtr DropCandy() {
     return tile_icon::Draw(
         Color::Hex("#E9F5DB"),
-        {S(K::Rectangle, {110, 16}, {220, 32}, "#9C6644"),
-         S(K::RoundedRectangle, {110, 82}, {74, 104}, "#3A1F14", 0, "#1E0F09", 3),
-         S(K::Rectangle, {110, 150}, {30, 40}, "#3A1F14"),
-         S(K::Rectangle, {110, 172}, {34, 8}, "#D62828"),
-         S(K::Rectangle, {110, 80}, {74, 28}, "#D62828"),
-         S(K::Circle, {110, 212}, {28, 28}, "#FFFFFF", 0, "#BFC8D0", 3),
-         S(K::Triangle, {110, 190}, {14, 10}, "#EF476F", 180),
-         S(K::Circle, {148, 170}, {12, 12}, "#F3E3C3"),
-         S(K::Circle, {72, 160}, {9, 9}, "#F3E3C3")});
+        {IconShape(K::Rectangle, {110, 16}, {220, 32}, "#9C6644"),
+         IconShape(K::RoundedRectangle, {110, 82}, {74, 104}, "#3A1F14", 0, "#1E0F09", 3),
+         IconShape(K::Rectangle, {110, 150}, {30, 40}, "#3A1F14"),
+         IconShape(K::Rectangle, {110, 172}, {34, 8}, "#D62828"),
+         IconShape(K::Rectangle, {110, 80}, {74, 28}, "#D62828"),
+         IconShape(K::Circle, {110, 212}, {28, 28}, "#FFFFFF", 0, "#BFC8D0", 3),
+         IconShape(K::Triangle, {110, 190}, {14, 10}, "#EF476F", 180),
+         IconShape(K::Circle, {148, 170}, {12, 12}, "#F3E3C3"),
+         IconShape(K::Circle, {72, 160}, {9, 9}, "#F3E3C3")});
 }
 
 SpritePtr PlantingRadishes() {
-    return tile_icon::Draw(Color::Hex("#D8F3DC"),
-                           {S(K::Rectangle, {110, 45}, {220, 90}, "#8D6E63"),
-                            S(K::Ellipse, {110, 88}, {64, 20}, "#3E2723"),
-                            S(K::Capsule, {176, 104}, {6, 30}, "#2D6A4F"),
-                            S(K::Ellipse, {166, 122}, {22, 12}, "#52B788", 30),
-                            S(K::Ellipse, {186, 122}, {22, 12}, "#52B788", -30),
-                            S(K::Ellipse, {110, 150}, {18, 26}, "#7F4F24"),
-                            S(K::Triangle, {110, 124}, {14, 10}, "#EF476F", 180),
-                            S(K::RoundedRectangle, {110, 200}, {70, 44}, kSkin, 0, kSkinLine, 3),
-                            S(K::Capsule, {92, 176}, {14, 24}, kSkin, 20, kSkinLine, 2),
-                            S(K::Capsule, {128, 176}, {14, 24}, kSkin, -20, kSkinLine, 2)});
+    return tile_icon::Draw(
+        Color::Hex("#D8F3DC"),
+        {IconShape(K::Rectangle, {110, 45}, {220, 90}, "#8D6E63"),
+         IconShape(K::Ellipse, {110, 88}, {64, 20}, "#3E2723"),
+         IconShape(K::Capsule, {176, 104}, {6, 30}, "#2D6A4F"),
+         IconShape(K::Ellipse, {166, 122}, {22, 12}, "#52B788", 30),
+         IconShape(K::Ellipse, {186, 122}, {22, 12}, "#52B788", -30),
+         IconShape(K::Ellipse, {110, 150}, {18, 26}, "#7F4F24"),
+         IconShape(K::Triangle, {110, 124}, {14, 10}, "#EF476F", 180),
+         IconShape(K::RoundedRectangle, {110, 200}, {70, 44}, kSkin, 0, kSkinLine, 3),
+         IconShape(K::Capsule, {92, 176}, {14, 24}, kSkin, 20, kSkinLine, 2),
+         IconShape(K::Capsule, {128, 176}, {14, 24}, kSkin, -20, kSkinLine, 2)});
 }
 
 SpritePtr HelpTheBoy() {
     return tile_icon::Draw(
         Color::Hex("#E9F5DB"),
-        {S(K::Rectangle, {110, 40}, {220, 80}, "#9C6644"),
-         S(K::Rectangle, {110, 40}, {44, 80}, "#3E2723"),
-         S(K::Rectangle, {110, 206}, {150, 10}, "#7F5539"),
-         S(K::Rectangle, {110, 140}, {26, 120}, "#BC8A5F", 0, "#7F5539", 2),
-         S(K::Rectangle, {86, 140}, {40, 4}, "#D00000"),
-         S(K::Circle, {40, 130}, {24, 24}, "#F77F00"),
-         S(K::Capsule, {40, 100}, {22, 40}, "#F77F00"),
-         S(K::RoundedRectangle, {184, 98}, {44, 30}, "#FFFFFF", 0, "#ADB5BD", 2),
-         S(K::RoundedRectangle, {196, 122}, {18, 30}, "#FFFFFF", 0, "#ADB5BD", 2),
-         S(K::Rectangle, {52, 172}, {50, 8}, "#8B5A2B"),
-         S(K::Triangle, {82, 172}, {22, 30}, "#8D99AE", -90)});
+        {IconShape(K::Rectangle, {110, 40}, {220, 80}, "#9C6644"),
+         IconShape(K::Rectangle, {110, 40}, {44, 80}, "#3E2723"),
+         IconShape(K::Rectangle, {110, 206}, {150, 10}, "#7F5539"),
+         IconShape(K::Rectangle, {110, 140}, {26, 120}, "#BC8A5F", 0, "#7F5539", 2),
+         IconShape(K::Rectangle, {86, 140}, {40, 4}, "#D00000"),
+         IconShape(K::Circle, {40, 130}, {24, 24}, "#F77F00"),
+         IconShape(K::Capsule, {40, 100}, {22, 40}, "#F77F00"),
+         IconShape(K::RoundedRectangle, {184, 98}, {44, 30}, "#FFFFFF", 0, "#ADB5BD", 2),
+         IconShape(K::RoundedRectangle, {196, 122}, {18, 30}, "#FFFFFF", 0, "#ADB5BD", 2),
+         IconShape(K::Rectangle, {52, 172}, {50, 8}, "#8B5A2B"),
+         IconShape(K::Triangle, {82, 172}, {22, 30}, "#8D99AE", -90)});
 }
 
 SpritePtr CutMeat62() {
     std::vector<Layer> l = {
-        S(K::Rectangle, {110, 226}, {200, 10}, "#6C757D"),
-        S(K::Capsule, {110, 200}, {6, 46}, "#6C757D"),
-        S(K::Ellipse, {110, 108}, {150, 118}, "#C9184A", 0, "#FFCCD5", 8),
-        S(K::Ellipse, {86, 120}, {30, 20}, "#FF8FA3"),
+        IconShape(K::Rectangle, {110, 226}, {200, 10}, "#6C757D"),
+        IconShape(K::Capsule, {110, 200}, {6, 46}, "#6C757D"),
+        IconShape(K::Ellipse, {110, 108}, {150, 118}, "#C9184A", 0, "#FFCCD5", 8),
+        IconShape(K::Ellipse, {86, 120}, {30, 20}, "#FF8FA3"),
     };
     for (float x : {46.0f, 74.0f, 102.0f, 130.0f, 158.0f, 186.0f})
-        l.push_back(S(K::Rectangle, {x, 108}, {16, 4}, "#FFFFFF"));
-    l.push_back(S(K::Rectangle, {146, 176}, {64, 36}, "#ADB5BD", 0, "#6C757D", 2));
-    l.push_back(S(K::Rectangle, {94, 176}, {44, 12}, "#7F4F24"));
+        l.push_back(IconShape(K::Rectangle, {x, 108}, {16, 4}, "#FFFFFF"));
+    l.push_back(IconShape(K::Rectangle, {146, 176}, {64, 36}, "#ADB5BD", 0, "#6C757D", 2));
+    l.push_back(IconShape(K::Rectangle, {94, 176}, {44, 12}, "#7F4F24"));
     return tile_icon::Draw(Color::Hex("#FFE8D6"), l);
 }
 
 SpritePtr TeddyBear() {
-    return tile_icon::Draw(
-        Color::Hex("#E0C3FC"),
-        {S(K::Rectangle, {110, 230}, {200, 10}, "#6C757D"),
-         S(K::RoundedRectangle, {110, 218}, {44, 18}, "#F72585"),
-         S(K::Rectangle, {110, 176}, {4, 70}, "#2B2D42"),
-         S(K::Capsule, {98, 130}, {8, 34}, "#ADB5BD", -25),
-         S(K::Capsule, {122, 130}, {8, 34}, "#ADB5BD", 25),
-         S(K::Circle, {110, 144}, {22, 22}, "#6C757D"), S(K::Circle, {84, 92}, {26, 26}, "#A0522D"),
-         S(K::Circle, {136, 92}, {26, 26}, "#A0522D"),
-         S(K::Circle, {110, 64}, {76, 76}, "#A0522D", 0, "#6F3B1E", 3),
-         S(K::Ellipse, {110, 52}, {36, 26}, "#DDB892"), S(K::Circle, {96, 74}, {9, 9}, "#000000"),
-         S(K::Circle, {124, 74}, {9, 9}, "#000000"), S(K::Circle, {110, 56}, {10, 8}, "#000000")});
+    return tile_icon::Draw(Color::Hex("#E0C3FC"),
+                           {IconShape(K::Rectangle, {110, 230}, {200, 10}, "#6C757D"),
+                            IconShape(K::RoundedRectangle, {110, 218}, {44, 18}, "#F72585"),
+                            IconShape(K::Rectangle, {110, 176}, {4, 70}, "#2B2D42"),
+                            IconShape(K::Capsule, {98, 130}, {8, 34}, "#ADB5BD", -25),
+                            IconShape(K::Capsule, {122, 130}, {8, 34}, "#ADB5BD", 25),
+                            IconShape(K::Circle, {110, 144}, {22, 22}, "#6C757D"),
+                            IconShape(K::Circle, {84, 92}, {26, 26}, "#A0522D"),
+                            IconShape(K::Circle, {136, 92}, {26, 26}, "#A0522D"),
+                            IconShape(K::Circle, {110, 64}, {76, 76}, "#A0522D", 0, "#6F3B1E", 3),
+                            IconShape(K::Ellipse, {110, 52}, {36, 26}, "#DDB892"),
+                            IconShape(K::Circle, {96, 74}, {9, 9}, "#000000"),
+                            IconShape(K::Circle, {124, 74}, {9, 9}, "#000000"),
+                            IconShape(K::Circle, {110, 56}, {10, 8}, "#000000")});
 }
 }  // namespace
 

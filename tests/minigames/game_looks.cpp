@@ -18,6 +18,7 @@ const std::vector<GameLook>& GameLooks() {
         {"CatchBall", CatchBallTemplate},
         {"PerfectBurger", PerfectBurgerTemplate},
         {"ShapeRotate", ShapeRotateTemplate},
+        {"CookieMan", CookieManTemplate},
     };
     return looks;
 }

@@ -74,6 +74,8 @@ const std::map<std::string, uint64_t> kRecorded = {
     {"CutLineBoom@20", 0x102f54905703a480ull},
     {"ShapeRotate@21-curtain", 0x0499953ef051d249ull},
     {"ShapeRotate@21", 0xb661b6ca6d3fb1b9ull},
+    {"CookieMan@22-curtain", 0x36968613989e65d1ull},
+    {"CookieMan@22", 0x30c5a49ff02bccbcull},
 };
 
 class FramePixels : public testing_support::EngineTest {

@@ -29,7 +29,7 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
                                         "HalfChallenge", "CutBread", "PerfectBurger"}));
     EXPECT_EQ(names(t.hard),
               (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
-                                        "CutLineBoom", "ShapeRotate"}));
+                                        "CutLineBoom", "ShapeRotate", "CookieMan"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {

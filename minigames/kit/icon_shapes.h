@@ -1,0 +1,15 @@
+#pragma once
+// Shorthand for the list tiles' layers: colours as hex texts, an outline only when one is named.
+#include "core/tile_icon.h"
+
+namespace level_kit {
+
+inline tile_icon::Layer IconShape(engine::ShapeKind kind, engine::Vec2 centre, engine::Vec2 size,
+                                  const char* fill, float rot = 0, const char* line = nullptr,
+                                  float width = 3) {
+    return tile_icon::Shape(kind, centre, size, engine::Color::Hex(fill), rot,
+                            line ? engine::Color::Hex(line) : engine::Color::Clear(),
+                            line ? width : 0);
+}
+
+}  // namespace level_kit
