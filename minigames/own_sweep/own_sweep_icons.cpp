@@ -28,12 +28,39 @@ SpritePtr CookieMan() {
          IconShape(K::Circle, {174, 218}, {8, 8}, "#FFFFFF"),
          IconShape(K::Triangle, {110, 190}, {18, 14}, "#D00000")});
 }
+
+SpritePtr MatchWings() {
+    auto wing = [](Vec2 c, bool mirrored, const char* fill, const char* line) {
+        tile_icon::Layer l = IconShape(K::Polygon, c, {86, 50}, fill, 0, line, 3);
+        l.shape.vertices = {{1, 0.75f},    {0.7f, 1},      {0.3f, 0.95f}, {0, 0.75f},
+                            {0.1f, 0.3f},  {0.28f, 0.45f}, {0.45f, 0.1f}, {0.62f, 0.4f},
+                            {0.8f, 0.05f}, {1, 0.35f}};
+        if (mirrored)
+            for (Vec2& p : l.shape.vertices)
+                p.x = 1 - p.x;
+        return l;
+    };
+    return tile_icon::Draw(
+        Color::Hex("#10002B"),
+        {IconShape(K::Circle, {176, 214}, {40, 40}, "#FFF3B0"),
+         wing({58, 140}, false, "#10002B", "#FFD60A"), wing({162, 140}, true, "#10002B", "#FFD60A"),
+         wing({58, 112}, false, "#7B2CBF", "#3C096C"), wing({162, 112}, true, "#7B2CBF", "#3C096C"),
+         IconShape(K::Ellipse, {110, 96}, {54, 66}, "#5A189A"),
+         IconShape(K::Triangle, {98, 156}, {16, 22}, "#5A189A"),
+         IconShape(K::Triangle, {122, 156}, {16, 22}, "#5A189A"),
+         IconShape(K::Circle, {110, 138}, {46, 46}, "#5A189A"),
+         IconShape(K::Circle, {100, 142}, {10, 10}, "#FFD60A"),
+         IconShape(K::Circle, {120, 142}, {10, 10}, "#FFD60A"),
+         IconShape(K::Capsule, {110, 30}, {200, 14}, "#3E2723")});
+}
 }  // namespace
 
 SpritePtr OwnSweepIcon(TypeMiniGame type) {
     switch (type) {
         case TypeMiniGame::Lv22:
             return CookieMan();
+        case TypeMiniGame::Lv23:
+            return MatchWings();
         default:
             return nullptr;
     }

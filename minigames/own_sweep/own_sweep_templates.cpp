@@ -3,6 +3,8 @@
 void AddOwnSweepTemplates(LadderTemplates& ladder) {
     // A wide zone on a slow bar.
     ladder.easy.push_back(CatchBallTemplate());
+    // One tap on a slow, even flap with a wide outline.
+    ladder.easy.push_back(MatchWingsTemplate());
     for (auto make : {HalfChallengeTemplate, CutBreadTemplate, PerfectBurgerTemplate})
         ladder.normal.push_back(make());
     // Three cuts in a row, each on a narrower mark than a single-tap game.

@@ -10,6 +10,7 @@ engine::PrefabRef CatchBallTemplate();
 engine::PrefabRef PerfectBurgerTemplate();
 engine::PrefabRef ShapeRotateTemplate();
 engine::PrefabRef CookieManTemplate();
+engine::PrefabRef MatchWingsTemplate();
 
 // The list tile of one of these games; none for any other.
 engine::SpritePtr OwnSweepIcon(TypeMiniGame type);

@@ -19,6 +19,7 @@ const std::vector<GameLook>& GameLooks() {
         {"PerfectBurger", PerfectBurgerTemplate},
         {"ShapeRotate", ShapeRotateTemplate},
         {"CookieMan", CookieManTemplate},
+        {"MatchWings", MatchWingsTemplate},
     };
     return looks;
 }

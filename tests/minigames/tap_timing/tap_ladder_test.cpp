@@ -22,7 +22,7 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     };
     EXPECT_EQ(names(t.easy),
               (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
-                                        "PourHuman", "CatchBall"}));
+                                        "PourHuman", "CatchBall", "MatchWings"}));
     EXPECT_EQ(names(t.normal),
               (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
                                         "PiercingNeedles", "CutHair", "DrillController",
