@@ -1,4 +1,6 @@
 // The list tiles of the games with their own motion: each shows its scene at a glance.
+#include <cmath>
+
 #include "minigames/kit/icon_shapes.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
 
@@ -53,6 +55,25 @@ SpritePtr MatchWings() {
          IconShape(K::Circle, {120, 142}, {10, 10}, "#FFD60A"),
          IconShape(K::Capsule, {110, 30}, {200, 14}, "#3E2723")});
 }
+
+SpritePtr CookieGame() {
+    // The green arc over the piece in play, from 100 to 160 degrees.
+    tile_icon::Layer arc = IconShape(K::Polygon, {110, 120}, {204, 204}, "#38B000");
+    for (int i = 0; i <= 24; ++i) {
+        const float deg = i <= 12 ? 100 + 5.0f * float(i) : 160 - 5.0f * float(i - 12);
+        const float r = i <= 12 ? 0.5f : 0.39f, rad = deg * 3.14159265f / 180;
+        arc.shape.vertices.push_back({0.5f + r * std::cos(rad), 0.5f + r * std::sin(rad)});
+    }
+    tile_icon::Layer star = IconShape(K::Star, {110, 120}, {70, 70}, "#F2CC6B", 0, "#8B5A00", 3);
+    star.shape.innerRatio = 0.45f;
+    return tile_icon::Draw(
+        Color::Hex("#FFE8D6"),
+        {IconShape(K::Circle, {110, 120}, {210, 210}, "#CB997E", 0, "#6B705C", 4), arc,
+         IconShape(K::Circle, {110, 120}, {150, 150}, "#E9B949", 0, "#B8860B", 3),
+         IconShape(K::Circle, {110, 120}, {96, 96}, "#E9B949", 0, "#8B5A00", 2), star,
+         IconShape(K::Triangle, {204, 120}, {22, 22}, "#D00000", 90),
+         IconShape(K::Capsule, {146, 170}, {8, 70}, "#DEE2E6", -28, "#495057", 2)});
+}
 }  // namespace
 
 SpritePtr OwnSweepIcon(TypeMiniGame type) {
@@ -61,6 +82,8 @@ SpritePtr OwnSweepIcon(TypeMiniGame type) {
             return CookieMan();
         case TypeMiniGame::Lv23:
             return MatchWings();
+        case TypeMiniGame::Lv24:
+            return CookieGame();
         default:
             return nullptr;
     }

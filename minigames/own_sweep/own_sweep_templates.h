@@ -11,6 +11,7 @@ engine::PrefabRef PerfectBurgerTemplate();
 engine::PrefabRef ShapeRotateTemplate();
 engine::PrefabRef CookieManTemplate();
 engine::PrefabRef MatchWingsTemplate();
+engine::PrefabRef CookieGameTemplate();
 
 // The list tile of one of these games; none for any other.
 engine::SpritePtr OwnSweepIcon(TypeMiniGame type);

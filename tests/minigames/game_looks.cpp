@@ -20,6 +20,7 @@ const std::vector<GameLook>& GameLooks() {
         {"ShapeRotate", ShapeRotateTemplate},
         {"CookieMan", CookieManTemplate},
         {"MatchWings", MatchWingsTemplate},
+        {"CookieGame", CookieGameTemplate},
     };
     return looks;
 }

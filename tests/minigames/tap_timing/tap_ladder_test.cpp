@@ -23,10 +23,10 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     EXPECT_EQ(names(t.easy),
               (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
                                         "PourHuman", "CatchBall", "MatchWings"}));
-    EXPECT_EQ(names(t.normal),
-              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
-                                        "PiercingNeedles", "CutHair", "DrillController",
-                                        "HalfChallenge", "CutBread", "PerfectBurger"}));
+    EXPECT_EQ(names(t.normal), (std::vector<std::string>{
+                                   "ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                   "PiercingNeedles", "CutHair", "DrillController", "HalfChallenge",
+                                   "CutBread", "PerfectBurger", "CookieGame"}));
     EXPECT_EQ(names(t.hard),
               (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
                                         "CutLineBoom", "ShapeRotate", "CookieMan"}));
