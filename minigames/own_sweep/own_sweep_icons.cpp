@@ -74,6 +74,25 @@ SpritePtr CookieGame() {
          IconShape(K::Triangle, {204, 120}, {22, 22}, "#D00000", 90),
          IconShape(K::Capsule, {146, 170}, {8, 70}, "#DEE2E6", -28, "#495057", 2)});
 }
+
+SpritePtr BuildBright() {
+    return tile_icon::Draw(
+        Color::Hex("#CAF0F8"),
+        {IconShape(K::Rectangle, {110, 50}, {110, 100}, "#1D3557"),
+         IconShape(K::Rectangle, {27, 50}, {54, 100}, "#8D6E63", 0, "#5D4037", 2),
+         IconShape(K::Rectangle, {193, 50}, {54, 100}, "#8D6E63", 0, "#5D4037", 2),
+         IconShape(K::Rectangle, {27, 100}, {54, 8}, "#52B788"),
+         IconShape(K::Rectangle, {193, 100}, {54, 8}, "#52B788"),
+         IconShape(K::RoundedRectangle, {76, 92}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         IconShape(K::RoundedRectangle, {112, 92}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         IconShape(K::RoundedRectangle, {160, 150}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         IconShape(K::Triangle, {160, 128}, {14, 12}, "#E63946", 180),
+         IconShape(K::Circle, {30, 120}, {30, 30}, "#E9C46A", 0, "#BC6C25", 2),
+         IconShape(K::Circle, {30, 120}, {14, 14}, "#E9C46A", 0, "#FFF1E6", 3),
+         IconShape(K::RoundedRectangle, {196, 124}, {30, 30}, "#4361EE"),
+         IconShape(K::Circle, {196, 158}, {34, 34}, "#F4C7A1", 0, "#C98B5E", 2),
+         IconShape(K::Ellipse, {196, 152}, {12, 8}, "#3D2B1F")});
+}
 }  // namespace
 
 SpritePtr OwnSweepIcon(TypeMiniGame type) {
@@ -84,6 +103,8 @@ SpritePtr OwnSweepIcon(TypeMiniGame type) {
             return MatchWings();
         case TypeMiniGame::Lv24:
             return CookieGame();
+        case TypeMiniGame::Lv25:
+            return BuildBright();
         default:
             return nullptr;
     }

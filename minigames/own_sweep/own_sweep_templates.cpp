@@ -9,6 +9,8 @@ void AddOwnSweepTemplates(LadderTemplates& ladder) {
         ladder.normal.push_back(make());
     // Wide arcs, but three or four of them with the pointer speeding up.
     ladder.normal.push_back(CookieGameTemplate());
+    // Three stops, the middle one on a narrow window.
+    ladder.normal.push_back(BuildBrightTemplate());
     // Three cuts in a row, each on a narrower mark than a single-tap game.
     ladder.hard.push_back(CutLineBoomTemplate());
     // A fast spin with a few degrees to spare.

@@ -12,6 +12,7 @@ engine::PrefabRef ShapeRotateTemplate();
 engine::PrefabRef CookieManTemplate();
 engine::PrefabRef MatchWingsTemplate();
 engine::PrefabRef CookieGameTemplate();
+engine::PrefabRef BuildBrightTemplate();
 
 // The list tile of one of these games; none for any other.
 engine::SpritePtr OwnSweepIcon(TypeMiniGame type);

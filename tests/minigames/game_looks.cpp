@@ -21,6 +21,7 @@ const std::vector<GameLook>& GameLooks() {
         {"CookieMan", CookieManTemplate},
         {"MatchWings", MatchWingsTemplate},
         {"CookieGame", CookieGameTemplate},
+        {"BuildBright", BuildBrightTemplate},
     };
     return looks;
 }

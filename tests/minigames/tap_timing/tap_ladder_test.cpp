@@ -26,7 +26,7 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     EXPECT_EQ(names(t.normal), (std::vector<std::string>{
                                    "ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
                                    "PiercingNeedles", "CutHair", "DrillController", "HalfChallenge",
-                                   "CutBread", "PerfectBurger", "CookieGame"}));
+                                   "CutBread", "PerfectBurger", "CookieGame", "BuildBright"}));
     EXPECT_EQ(names(t.hard),
               (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
                                         "CutLineBoom", "ShapeRotate", "CookieMan"}));
