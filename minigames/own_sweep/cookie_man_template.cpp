@@ -137,7 +137,8 @@ PrefabRef CookieManTemplate() {
             icon->SetColor(Color(1, 1, 1, 0));
             if (i == 0) {
                 for (float x : {-0.32f, 0.32f})
-                    Draw("Leg", part, kLeg + Vec3{x, 0, 0}, LegPaint(), kMover);
+                    man->objChangeColor.push_back(
+                        Draw("Leg", part, kLeg + Vec3{x, 0, 0}, LegPaint(), kMover));
                 Icing(part, {{0, 0.35f, 0}, {0, 0, 0}, {0, -0.35f, 0}}, 0.16f);
             }
             if (i == 1) {
