@@ -5,6 +5,7 @@
 #include "minigames/own_sweep/own_sweep_templates.h"
 
 using namespace engine;
+using level_kit::IconLabel;
 using level_kit::IconShape;
 using K = ShapeKind;
 
@@ -93,10 +94,97 @@ SpritePtr BuildBright() {
          IconShape(K::Circle, {196, 158}, {34, 34}, "#F4C7A1", 0, "#C98B5E", 2),
          IconShape(K::Ellipse, {196, 152}, {12, 8}, "#3D2B1F")});
 }
+
+SpritePtr HalfChallenge() {
+    return tile_icon::Draw(
+        Color::Hex("#E9F5DB"),
+        {IconShape(K::Rectangle, {40, 55}, {12, 90}, "#6F4518"),
+         IconShape(K::Rectangle, {180, 55}, {12, 90}, "#6F4518"),
+         IconShape(K::Rectangle, {110, 104}, {196, 14}, "#7F4F24"),
+         IconShape(K::Rectangle, {110, 124}, {160, 26}, "#DDA15E", 0, "#9C6644", 3),
+         IconShape(K::Rectangle, {96, 168}, {28, 56}, "#ADB5BD", 0, "#6C757D", 2),
+         IconShape(K::Rectangle, {96, 206}, {34, 22}, "#D00000"),
+         IconShape(K::Triangle, {110, 150}, {14, 10}, "#E63946", 180),
+         IconLabel({166, 210}, {84, 36}, "#00000000", "50:50", "#212529", 22)});
+}
+
+SpritePtr CutBread() {
+    std::vector<tile_icon::Layer> l = {
+        IconShape(K::Rectangle, {110, 62}, {206, 16}, "#B08968"),
+        IconShape(K::Ellipse, {110, 100}, {176, 66}, "#F4A261", 0, "#BC6C25", 3)};
+    for (float x : {70.0f, 100.0f, 130.0f, 160.0f})
+        l.push_back(IconShape(K::Capsule, {x, 112}, {6, 26}, "#BC6C25", -20));
+    l.push_back(IconShape(K::Rectangle, {62, 172}, {20, 60}, "#DEE2E6", 0, "#6C757D", 2));
+    l.push_back(IconShape(K::Rectangle, {62, 218}, {16, 32}, "#3D2B1F"));
+    l.push_back(IconLabel({160, 210}, {84, 36}, "#00000000", "50:50", "#212529", 22));
+    return tile_icon::Draw(Color::Hex("#FFF1E6"), l);
+}
+
+SpritePtr CutLineBoom() {
+    std::vector<tile_icon::Layer> l = {
+        IconShape(K::Capsule, {182, 232}, {6, 30}, "#8D6E63", -30),
+        IconShape(K::Circle, {150, 196}, {80, 80}, "#212529"),
+        IconLabel({150, 196}, {56, 24}, "#00000000", "0:30", "#38B000", 16)};
+    const char* wires[] = {"#E63946", "#3A86FF", "#FFD60A"};
+    const float marks[] = {120, 150, 80};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 50 + 36.0f * float(i);
+        l.push_back(IconShape(K::Capsule, {110, y}, {180, 10}, wires[i]));
+        l.push_back(IconShape(K::Rectangle, {marks[i], y}, {26, 20}, "#06D6A080", 0, "#2D6A4F", 2));
+    }
+    return tile_icon::Draw(Color::Hex("#E9ECEF"), l);
+}
+
+SpritePtr CatchBall() {
+    return tile_icon::Draw(
+        Color::Hex("#74C69D"),
+        {IconShape(K::Rectangle, {110, 186}, {180, 84}, "#FFFFFF40", 0, "#FFFFFF", 5),
+         IconLabel({110, 178}, {30, 52}, "#F77F00", "1", "#FFFFFF", 20),
+         IconShape(K::Circle, {110, 100}, {30, 30}, "#FFFFFF", 0, "#212529", 3),
+         IconShape(K::Capsule, {110, 40}, {180, 16}, "#F8F9FA"),
+         IconShape(K::Rectangle, {142, 40}, {28, 16}, "#06D6A0"),
+         IconShape(K::Triangle, {80, 58}, {14, 12}, "#212529", 180)});
+}
+
+SpritePtr PerfectBurger() {
+    return tile_icon::Draw(Color::Hex("#FFF8E7"),
+                           {IconShape(K::Rectangle, {110, 226}, {200, 6}, "#6C757D"),
+                            IconShape(K::RoundedRectangle, {146, 212}, {32, 18}, "#495057"),
+                            IconShape(K::RoundedRectangle, {146, 194}, {76, 16}, "#6F4518"),
+                            IconShape(K::Capsule, {92, 130}, {4, 110}, "#E6394680"),
+                            IconShape(K::Capsule, {128, 130}, {4, 110}, "#E6394680"),
+                            IconShape(K::Ellipse, {110, 44}, {150, 20}, "#DEE2E6"),
+                            IconShape(K::RoundedRectangle, {110, 60}, {84, 22}, "#E9A03B"),
+                            IconShape(K::Rectangle, {110, 76}, {90, 8}, "#FFD60A")});
+}
+
+SpritePtr ShapeRotate() {
+    const std::vector<Vec2> arrow = {{0.5f, 1}, {1, 0.6f},    {0.7f, 0.6f}, {0.7f, 0},
+                                     {0.3f, 0}, {0.3f, 0.6f}, {0, 0.6f}};
+    tile_icon::Layer slot =
+        IconShape(K::Polygon, {110, 125}, {96, 150}, "#33334D1F", 0, "#1C7ED6", 4);
+    slot.shape.vertices = arrow;
+    tile_icon::Layer spin =
+        IconShape(K::Polygon, {110, 125}, {90, 144}, "#F03E3E", -50, "#212529", 3);
+    spin.shape.vertices = arrow;
+    return tile_icon::Draw(Color::Hex("#E7F5FF"), {slot, spin});
+}
 }  // namespace
 
 SpritePtr OwnSweepIcon(TypeMiniGame type) {
     switch (type) {
+        case TypeMiniGame::Lv10:
+            return HalfChallenge();
+        case TypeMiniGame::Lv11:
+            return CutBread();
+        case TypeMiniGame::Lv12:
+            return CutLineBoom();
+        case TypeMiniGame::Lv19:
+            return CatchBall();
+        case TypeMiniGame::Lv20:
+            return PerfectBurger();
+        case TypeMiniGame::Lv21:
+            return ShapeRotate();
         case TypeMiniGame::Lv22:
             return CookieMan();
         case TypeMiniGame::Lv23:

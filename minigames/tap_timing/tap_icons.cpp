@@ -9,6 +9,7 @@ using tile_icon::Layer;
 using K = ShapeKind;
 
 namespace {
+using level_kit::IconLabel;
 using level_kit::IconShape;
 Layer Heart(Vec2 c, float size, const char* fill) {
     Layer l = IconShape(K::Polygon, c, {size, size}, fill);
@@ -154,6 +155,87 @@ SpritePtr TeddyBear() {
                             IconShape(K::Circle, {124, 74}, {9, 9}, "#000000"),
                             IconShape(K::Circle, {110, 56}, {10, 8}, "#000000")});
 }
+
+SpritePtr GiveCoinOnHole() {
+    std::vector<Layer> l = {
+        IconShape(K::RoundedRectangle, {110, 70}, {190, 74}, "#8B5E3C", 0, "#5D4037", 3)};
+    for (float x : {46.0f, 78.0f, 110.0f, 142.0f, 174.0f})
+        l.push_back(IconShape(K::Ellipse, {x, 90}, {24, 10}, "#3E2723"));
+    l.push_back(IconShape(K::Rectangle, {70, 222}, {8, 40}, "#6C757D"));
+    l.push_back(IconShape(K::Rectangle, {70, 200}, {44, 8}, "#6C757D"));
+    l.push_back(IconShape(K::Circle, {70, 178}, {30, 30}, "#FFC300", 0, "#B8860B", 3));
+    l.push_back(IconShape(K::Triangle, {78, 128}, {18, 14}, "#E63946", 180));
+    return tile_icon::Draw(Color::Hex("#D8F3DC"), l);
+}
+
+SpritePtr PiercingNeedles() {
+    const char* layers[] = {"#A2D2FF", "#CDB4DB", "#E5989B", "#FFF3B0", "#FFAFCC"};
+    std::vector<Layer> l;
+    for (int i = 0; i < 5; ++i)
+        l.push_back(IconShape(K::Rectangle, {135, 65 + 30.0f * float(i)}, {110, 30}, layers[i], 0,
+                              i == 2 ? "#D00000" : nullptr, 4));
+    l.push_back(IconShape(K::Capsule, {50, 125}, {70, 6}, "#6C757D"));
+    l.push_back(IconShape(K::Circle, {14, 125}, {16, 16}, "#E63946"));
+    l.push_back(IconShape(K::Triangle, {205, 125}, {18, 16}, "#E63946", 90));
+    return tile_icon::Draw(Color::Hex("#FFE5EC"), l);
+}
+
+SpritePtr PourHuman() {
+    return tile_icon::Draw(
+        Color::Hex("#E0FBFC"),
+        {IconShape(K::Capsule, {110, 200}, {180, 14}, "#CED4DA"),
+         IconShape(K::Rectangle, {146, 200}, {28, 14}, "#52B788"),
+         IconShape(K::Triangle, {80, 216}, {16, 12}, "#212529", 180),
+         IconLabel({70, 130}, {62, 72}, "#3A86FF", "MILK", "#FFFFFF", 18),
+         IconShape(K::Rectangle, {160, 60}, {46, 40}, "#CAF0F8"),
+         IconShape(K::Rectangle, {160, 76}, {50, 74}, "#FFFFFF00", 0, "#6C757D", 3),
+         IconShape(K::Capsule, {118, 108}, {40, 8}, "#FFFFFF", -30)});
+}
+
+SpritePtr CutHair() {
+    std::vector<Layer> l = {IconShape(K::Circle, {132, 100}, {130, 130}, kSkin, 0, kSkinLine, 3)};
+    for (int i = 0; i < 3; ++i)
+        l.push_back(IconShape(K::Capsule, {132, 120 + 28.0f * float(i)}, {130, 20}, "#6F4518", 0,
+                              i == 1 ? "#E63946" : nullptr, 4));
+    l.push_back(IconLabel({40, 80}, {46, 26}, "#343A40", "zzz", "#FFFFFF", 14));
+    l.push_back(IconShape(K::Rectangle, {28, 170}, {34, 4}, "#E63946"));
+    l.push_back(IconShape(K::Rectangle, {28, 140}, {34, 4}, "#E63946"));
+    return tile_icon::Draw(Color::Hex("#F1FAEE"), l);
+}
+
+SpritePtr CutMeat() {
+    return tile_icon::Draw(
+        Color::Hex("#FFF1E6"),
+        {IconShape(K::RoundedRectangle, {140, 200}, {84, 52}, "#D62828"),
+         IconShape(K::RoundedRectangle, {140, 142}, {84, 52}, "#E56B6F"),
+         IconShape(K::Rectangle, {74, 100}, {44, 30}, "#ADB5BD", 0, "#6C757D", 2),
+         IconShape(K::Rectangle, {40, 104}, {32, 8}, "#6F4518"),
+         IconShape(K::Triangle, {22, 150}, {18, 16}, "#E63946", -90),
+         IconShape(K::Rectangle, {150, 74}, {110, 10}, "#ADB5BD"),
+         IconShape(K::RoundedRectangle, {150, 44}, {74, 44}, "#495057"),
+         IconLabel({150, 44}, {50, 22}, "#E9F5DB", "1.5", "#212529", 14)});
+}
+
+SpritePtr Extinguishthefire() {
+    return tile_icon::Draw(Color::Hex("#D7E3FC"),
+                           {IconShape(K::Rectangle, {150, 125}, {100, 230}, "#E9C46A"),
+                            IconShape(K::Rectangle, {150, 200}, {36, 36}, "#264653"),
+                            IconShape(K::Rectangle, {150, 142}, {36, 36}, "#264653"),
+                            IconShape(K::Star, {150, 78}, {56, 56}, "#F77F00", 0, "#D00000", 3),
+                            IconShape(K::Rectangle, {30, 110}, {36, 14}, "#2A9D8F"),
+                            IconShape(K::Capsule, {80, 110}, {70, 8}, "#90E0EF")});
+}
+
+SpritePtr DrillController() {
+    return tile_icon::Draw(
+        Color::Hex("#F8F9FA"),
+        {IconShape(K::Rectangle, {110, 60}, {220, 60}, "#B08968"),
+         IconShape(K::Rectangle, {110, 104}, {8, 30}, "#6C757D"),
+         IconShape(K::Ellipse, {110, 120}, {40, 12}, "#6C757D"),
+         IconShape(K::Triangle, {150, 154}, {14, 24}, "#343A40", 180),
+         IconShape(K::RoundedRectangle, {150, 202}, {42, 70}, "#FFB703", 0, "#FB8500", 3),
+         IconShape(K::Triangle, {110, 146}, {16, 12}, "#E63946", 180)});
+}
 }  // namespace
 
 SpritePtr TapTimingIcon(TypeMiniGame type) {
@@ -176,6 +258,20 @@ SpritePtr TapTimingIcon(TypeMiniGame type) {
             return CutMeat62();
         case TypeMiniGame::Lv8:
             return TeddyBear();
+        case TypeMiniGame::Lv9:
+            return GiveCoinOnHole();
+        case TypeMiniGame::Lv13:
+            return PiercingNeedles();
+        case TypeMiniGame::Lv14:
+            return PourHuman();
+        case TypeMiniGame::Lv15:
+            return CutHair();
+        case TypeMiniGame::Lv16:
+            return CutMeat();
+        case TypeMiniGame::Lv17:
+            return Extinguishthefire();
+        case TypeMiniGame::Lv18:
+            return DrillController();
         default:
             return nullptr;
     }
