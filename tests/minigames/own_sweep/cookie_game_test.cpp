@@ -191,3 +191,16 @@ TEST_F(CandyCarving, TheCountdownStandsStillWhileCarvingAndTheTimeOutLoses) {
     Seconds(2);
     EXPECT_EQ(ActivePieces(), pieces);
 }
+
+TEST_F(CandyCarving, ThePointerNeverTurnsFasterThanItsFastestTurn) {
+    CookieGame* g = Play();
+    g->timeRotate = CookieGame::kFastestTurn + 0.02f;
+    ASSERT_TRUE(PressWhen(true));
+    ASSERT_TRUE(eng().StepUntil([] { return !GlobalConfig::Ins()->isPauseGame; }, 3));
+    Frames(1);
+    EXPECT_FLOAT_EQ(g->timeRotate, CookieGame::kFastestTurn);
+    ASSERT_TRUE(PressWhen(true));
+    ASSERT_TRUE(eng().StepUntil([] { return !GlobalConfig::Ins()->isPauseGame; }, 3));
+    Frames(1);
+    EXPECT_FLOAT_EQ(g->timeRotate, CookieGame::kFastestTurn);
+}
