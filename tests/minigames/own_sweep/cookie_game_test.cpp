@@ -204,3 +204,15 @@ TEST_F(CandyCarving, ThePointerNeverTurnsFasterThanItsFastestTurn) {
     Frames(1);
     EXPECT_FLOAT_EQ(g->timeRotate, CookieGame::kFastestTurn);
 }
+
+TEST_F(CandyCarving, APressOnTheInLevelMenuDoesNotReachTheCandy) {
+    CookieGame* g = Play();
+    for (int i = 0; i < 8; ++i) {
+        Press(InterfacePoint());
+        Seconds(0.25f);
+    }
+    EXPECT_FALSE(level()->isGameDone);
+    EXPECT_FALSE(GlobalConfig::Ins()->isPauseGame);
+    EXPECT_TRUE(g->anchor->gameObject()->activeSelf());
+    EXPECT_EQ(ActivePieces(), int(g->pieceCandy->pieces.size()));
+}
