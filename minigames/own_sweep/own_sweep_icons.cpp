@@ -105,20 +105,23 @@ SpritePtr PerfectBurger() {
 }
 
 SpritePtr ShapeRotate() {
+    const std::vector<Vec2> arrow = {{0.5f, 1}, {1, 0.6f},    {0.7f, 0.6f}, {0.7f, 0},
+                                     {0.3f, 0}, {0.3f, 0.6f}, {0, 0.6f}};
     std::vector<Layer> l = {
-        Hex(K::Star, {110, 130}, {150, 150}, "#00000000", 0, "#ADB5BD", 4),
-        Hex(K::Star, {110, 130}, {150, 150}, "#7B2CBF", 24, "#3C096C", 3),
-        Hex(K::Circle, {110, 130}, {20, 20}, "#FFFFFF"),
+        Hex(K::Polygon, {110, 122}, {100, 150}, "#1C7ED620", 0, "#1C7ED6", 4),
+        Hex(K::Polygon, {110, 122}, {94, 144}, "#F59F00", -35, "#212529", 3),
     };
-    for (int i = 0; i < 7; ++i) {
-        float a = (200 + i * 18.0f) * 3.14159265f / 180;
+    l[0].shape.vertices = arrow;
+    l[1].shape.vertices = arrow;
+    // The spin, as an arc of dots ending in an arrowhead.
+    for (int i = 0; i < 6; ++i) {
+        float a = (20 + i * 16.0f) * 3.14159265f / 180;
         l.push_back(
-            Hex(K::Circle, {110 + 92 * std::cos(a), 130 + 92 * std::sin(a)}, {10, 10}, "#F72585"));
+            Hex(K::Circle, {110 + 96 * std::cos(a), 122 + 96 * std::sin(a)}, {9, 9}, "#F72585"));
     }
-    l.push_back(Hex(K::Triangle, {110 + 92 * std::cos(6.2f), 130 + 92 * std::sin(6.2f)}, {20, 18},
-                    "#F72585", 0));
-    l.push_back(Hex(K::Triangle, {110, 226}, {18, 14}, "#EF476F", 180));
-    return tile_icon::Draw(Color::Hex("#E0C3FC"), l);
+    l.push_back(Hex(K::Triangle, {110 + 96 * std::cos(2.1f), 122 + 96 * std::sin(2.1f)}, {16, 26},
+                    "#F72585", 120));
+    return tile_icon::Draw(Color::Hex("#E7F5FF"), l);
 }
 }  // namespace
 
