@@ -65,10 +65,28 @@ bool BGController::OnCamera() {
     if (!NativeCameraController::Ins()->ShowCam(_rawImage.get(), _rawImageFake.get())) return false;
     GlobalConfig::Ins()->IsCameraOn = true;
     if (panelRealCam) panelRealCam->SetActive(true);
-    if (panelRealCamFake) panelRealCamFake->SetActive(true);
+    SyncPhotoLayer();
     ShowOverPicture(true);
     if (ManagerGame* hub = ManagerGame::Existing(); hub && hub->OnCamAction) hub->OnCamAction(true);
     return true;
+}
+
+void BGController::LateUpdate() {
+    GlobalConfig* gc = GlobalConfig::Existing();
+    if (gc && gc->IsCameraOn) SyncPhotoLayer();
+}
+
+// The completion picture's camera sees the screen's layer when it is the gameplay camera; only
+// a level with a picture camera of its own needs the copy (drawing both costs a full frame).
+void BGController::SyncPhotoLayer() {
+    if (!panelRealCamFake) return;
+    Canvas* screen = GetComponent<Canvas>();
+    Canvas* photo =
+        panelRealCamFake->transform()->parent()
+            ? panelRealCamFake->transform()->parent()->gameObject()->GetComponent<Canvas>()
+            : nullptr;
+    bool own = !screen || !photo || photo->worldCamera() != screen->worldCamera();
+    if (panelRealCamFake->activeSelf() != own) panelRealCamFake->SetActive(own);
 }
 
 void BGController::StopCamera() {
@@ -81,6 +99,9 @@ void BGController::OnDisable() {
 }
 
 void BGController::Stop(bool hideSelf) {
+    // Hiding its own object disables it, which stops again: once is enough.
+    if (stopping_) return;
+    stopping_ = true;
     if (NativeCameraController* native = NativeCameraController::Existing()) native->StopCam();
     if (panelRealCam) panelRealCam->SetActive(false);
     if (panelRealCamFake) panelRealCamFake->SetActive(false);
@@ -91,6 +112,7 @@ void BGController::Stop(bool hideSelf) {
     ShowOverPicture(false);
     if (ManagerGame* hub = ManagerGame::Existing(); hub && hub->OnCamAction)
         hub->OnCamAction(false);
+    stopping_ = false;
 }
 
 // The off and switch buttons of both menus stand over the picture while it runs.

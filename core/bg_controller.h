@@ -20,6 +20,7 @@ class BGController : public UIExample::Singleton<BGController> {
     void StopCamera();
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     // The picture behind the level as the main camera sees it, and its copy in the canvas that
@@ -29,6 +30,8 @@ class BGController : public UIExample::Singleton<BGController> {
   private:
     void Stop(bool hideSelf);
     void ShowOverPicture(bool on);
+    void SyncPhotoLayer();
+    bool stopping_ = false;
 };
 
 // The level listener: hides the level's own background while the picture shows.

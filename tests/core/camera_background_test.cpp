@@ -3,6 +3,8 @@
 // permission, a device without camera and the home screen leave nothing claiming the camera is on.
 #include "core/bg_controller.h"
 #include "core/native_camera_controller.h"
+#include "core/panel_complete_mini_game.h"
+#include "core/take_photo.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device_camera.h"
 #include "engine/device/launcher.h"
@@ -83,11 +85,18 @@ TEST_F(CameraBackground, TheButtonShowsTheBackCameraBehindTheLevelAndTheSwitchTh
     EXPECT_EQ(pic->localScale(), Vec3(-1, 1, 1));  // mirrored horizontally
     EXPECT_NEAR(pic->localEulerAngles().z, 270, 0.01f);
 
+    int told = 0;
+    auto listener = hub()->OnCamAction;
+    hub()->OnCamAction = [&told, listener](bool on) {
+        ++told;
+        listener(on);
+    };
     TapOn(over()->_btnOffCamera.get());
     Frames(2);
     ExpectOff();
     EXPECT_TRUE(backdrop()->activeSelf());
     EXPECT_EQ(Playing(), 0);
+    EXPECT_EQ(told, 1) << "the level hears the picture go once";
 }
 
 TEST_F(CameraBackground, TheSwitchRestsTwoSecondsAndStaysOffOnceTheLevelIsOver) {
@@ -221,15 +230,38 @@ TEST_F(CameraBackground, DisablingTheControllerStopsThePictureAndTheNextStartSho
 
 TEST_F(CameraBackground, ThePictureIsDrawnBehindTheLevelAndInTheCompletionPicture) {
     StartLevel();
-    Image before = Screenshot::Capture();
+    // A corner of the level's picture, where only the background shows.
+    auto corner = [&] {
+        core.hub->takePhoto->TakePhotoInGame();
+        return complete()->previewPhoto->sprite()->texture()->GetPixel(8, 8);
+    };
+    const Color backdropOnly = corner();
+    const Image before = Screenshot::Capture();
     TapOn(cam()->btnCamera.get());
     Seconds(0.2f);
-    Image on = Screenshot::Capture();
+    const Image on = Screenshot::Capture();
     EXPECT_NE(before.rgba, on.rgba);
     Seconds(0.5f);
     EXPECT_NE(Screenshot::Capture().rgba, on.rgba) << "the picture moves";
-    EXPECT_EQ(core.hub->takePhoto->canvasCamera.get(),
-              bg()->panelRealCamFake->transform()->parent()->gameObject()->GetComponent<Canvas>());
+
+    // The gameplay camera takes the picture and sees the screen's layer: no copy is drawn.
+    EXPECT_FALSE(bg()->panelRealCamFake->activeSelf());
+    EXPECT_NE(corner(), backdropOnly);
+
+    // A level that takes its picture with a camera of its own gets the copy in front of that one.
+    GameObject* other = GameObject::Create("LevelPictureCamera");
+    other->transform()->SetPosition({40, 0, -10});
+    auto* own = other->AddComponent<Camera>();
+    own->SetOrthographic(true);
+    own->SetClearFlags(CameraClearFlags::SolidColor);
+    own->SetBackgroundColor(Color::Black());
+    core.hub->takePhoto->SetCamPhotoNew(own);
+    Frames(1);
+    EXPECT_TRUE(bg()->panelRealCamFake->activeSelf());
+    EXPECT_NE(corner(), Color::Black());
+    core.hub->takePhoto->BackCamPhotoOrigin();
+    Frames(1);
+    EXPECT_FALSE(bg()->panelRealCamFake->activeSelf());
 }
 
 TEST_F(CameraBackground, TheSettingsPageOfTheAppCanBeOpened) {
