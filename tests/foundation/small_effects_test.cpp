@@ -322,3 +322,27 @@ TEST_F(FoundationEffects, TheScrollViewFocusesAnItemInTheMiddle) {
     Seconds(0.4f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3);
 }
+
+TEST_F(FoundationEffects, ThePunchJumpsToTheObjectInHalfASecond) {
+    GameObject* note = GameObject::Create("Note");
+    note->transform()->SetPosition({2, 1, 0});
+    auto* anim = note->AddComponent<MusicAnimation>();
+    GameObject* punch = GameObject::Create("Punch");
+    anim->punch = punch->transform();
+    anim->RunAnim();
+    Seconds(0.25f);
+    EXPECT_GT(punch->transform()->position().y, 1.0f) << "in the air halfway";
+    Seconds(0.3f);
+    EXPECT_EQ(punch->transform()->position(), Vec3(2, 1, 0));
+}
+
+TEST_F(FoundationEffects, ThePlaceholderShowsExactlyWhileItsHolderIsOff) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* placeholder = GameObject::Create("Placeholder");
+    holder->SetActive(false);
+    holder->AddComponent<OnOffHolder>()->_placeHolder = placeholder;
+    for (bool on : {true, false, true}) {
+        holder->SetActive(on);
+        EXPECT_EQ(placeholder->activeSelf(), !on);
+    }
+}
