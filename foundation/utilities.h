@@ -14,7 +14,8 @@ struct StringCache {
     static constexpr const char* LiftWeightWin = "LiftWeightWin";
 };
 
-// The values of an enumeration in declaration order, for RandomEnumValue.
+// The values of an enumeration in declaration order, for RandomEnumValue: an enumeration takes
+// part by specialising it with a static All() returning them.
 template <class T>
 struct EnumValues;
 

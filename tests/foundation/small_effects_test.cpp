@@ -23,6 +23,15 @@
 using namespace engine;
 using testing_support::EngineTest;
 
+enum class Fruit { Apple = 3, Pear = 7, Plum = 9 };
+template <>
+struct EnumValues<Fruit> {
+    static const std::vector<Fruit>& All() {
+        static const std::vector<Fruit> all = {Fruit::Apple, Fruit::Pear, Fruit::Plum};
+        return all;
+    }
+};
+
 namespace {
 class FoundationEffects : public EngineTest {
   protected:
@@ -275,6 +284,10 @@ TEST_F(FoundationEffects, TheRandomHelpersStayInsideWhatTheyAreGiven) {
     for (int i = 0; i < 200; ++i)
         picked.insert(Utilities::RandomInMember(list));
     EXPECT_EQ(picked, std::set<int>(list.begin(), list.end()));
+    std::set<Fruit> fruits;
+    for (int i = 0; i < 100; ++i)
+        fruits.insert(Utilities::RandomEnumValue<Fruit>());
+    EXPECT_EQ(fruits, (std::set<Fruit>{Fruit::Apple, Fruit::Pear, Fruit::Plum}));
     for (int i = 0; i < 50; ++i) {
         EXPECT_TRUE(Utilities::Chance(10, 10));
         EXPECT_FALSE(Utilities::Chance(0, 10));
