@@ -152,6 +152,20 @@ TEST_F(CameraBackground, APromptAnsweredYesStartsThePictureOnce) {
     EXPECT_FALSE(native()->Playing()->IsFrontFacing()) << "one start, not a start and a switch";
 }
 
+TEST_F(CameraBackground, APromptLeftUnansweredClaimsNothingUntilItIsAnswered) {
+    StartLevel();
+    Permissions::SetState(Permission::Camera, PermissionState::NotAsked);
+    Permissions::ScriptAnswer(Permission::Camera, PermissionAnswer::Wait);
+    TapOn(cam()->btnCamera.get());
+    Seconds(5);
+    EXPECT_TRUE(Permissions::IsPrompting(Permission::Camera));
+    ExpectOff();
+    ASSERT_TRUE(Permissions::Answer(Permission::Camera, PermissionAnswer::Grant));
+    Frames(3);
+    EXPECT_TRUE(On());
+    EXPECT_EQ(Playing(), 1);
+}
+
 TEST_F(CameraBackground, ADeviceWithoutCameraKeepsTheButtonOff) {
     StartLevel();
     DeviceCamera::SetDevices({});
