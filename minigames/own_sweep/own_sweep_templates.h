@@ -14,7 +14,7 @@ engine::PrefabRef MatchWingsTemplate();
 engine::PrefabRef CookieGameTemplate();
 engine::PrefabRef BuildBrightTemplate();
 
-// The list tile of one of these games; none for any other.
+// The list tile's picture of one of these games; null for any other type.
 engine::SpritePtr OwnSweepIcon(TypeMiniGame type);
 
 // Puts them on the ladder by how hard they play.
