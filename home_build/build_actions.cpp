@@ -1,0 +1,31 @@
+#include "home_build/build_actions.h"
+
+#include <vector>
+
+#include "core/panel_actions.h"
+#include "engine/events/event_data.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "services/ads_manager.h"
+
+using namespace engine;
+
+namespace build_actions {
+
+void InterThen(std::function<void()> done) {
+    if (AdsManager* ads = panel_actions::Ads()) {
+        ads->ShowInterstitial(std::move(done), "", false, false);
+        return;
+    }
+    if (done) done();
+}
+
+bool OverRaycaster(GraphicRaycaster* raycaster, Vec2 screen) {
+    if (!raycaster || !raycaster->isActiveAndEnabled()) return false;
+    PointerEventData e;
+    e.position = screen;
+    std::vector<RaycastResult> hits;
+    raycaster->Raycast(e, hits);
+    return !hits.empty();
+}
+
+}  // namespace build_actions

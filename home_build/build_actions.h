@@ -1,0 +1,20 @@
+#pragma once
+// What the home-building screens share: their interstitial and the test of a tap against an
+// interface raycaster.
+#include <functional>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class GraphicRaycaster;
+}
+
+namespace build_actions {
+
+// An interstitial with an empty placement, capping respected and no native panel after it;
+// `done` runs when it is over (at once without the ad facade).
+void InterThen(std::function<void()> done);
+// The point lies over an interface element of that raycaster's canvas.
+bool OverRaycaster(engine::GraphicRaycaster* raycaster, engine::Vec2 screen);
+
+}  // namespace build_actions
