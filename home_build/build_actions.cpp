@@ -4,7 +4,10 @@
 
 #include "core/panel_actions.h"
 #include "engine/events/event_data.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
@@ -26,6 +29,16 @@ bool OverRaycaster(GraphicRaycaster* raycaster, Vec2 screen) {
     std::vector<RaycastResult> hits;
     raycaster->Raycast(e, hits);
     return !hits.empty();
+}
+
+Vec2 CanvasPointOf(RectTransform* canvas, Vec3 world) {
+    Camera* cam = Camera::main();
+    if (!canvas || !cam) return {};
+    if (auto* c = canvas->GetComponent<Canvas>()) c->UpdateRootTransform();
+    const Vec3 s = cam->WorldToScreenPoint(world);
+    Vec2 local;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas, {s.x, s.y}, nullptr, local);
+    return local;
 }
 
 }  // namespace build_actions

@@ -7,7 +7,8 @@
 
 namespace engine {
 class GraphicRaycaster;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace build_actions {
 
@@ -16,5 +17,8 @@ namespace build_actions {
 void InterThen(std::function<void()> done);
 // The point lies over an interface element of that raycaster's canvas.
 bool OverRaycaster(engine::GraphicRaycaster* raycaster, engine::Vec2 screen);
+// Where a world point, as the main camera shows it, lies in the local space of a root canvas
+// (placed over the screen first, as a canvas shown this frame is not laid out yet).
+engine::Vec2 CanvasPointOf(engine::RectTransform* canvas, engine::Vec3 world);
 
 }  // namespace build_actions

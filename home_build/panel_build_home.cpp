@@ -6,7 +6,6 @@
 #include "app/sound_controller.h"
 #include "core/home_panel.h"
 #include "core/panel_actions.h"
-#include "engine/render/camera.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/game_tween.h"
 #include "home_build/build_actions.h"
@@ -136,13 +135,10 @@ void PanelBuildHome::ShowBoxInfoFurniture(Furniture* item) {
     if (boxInfoFurniture && canvasTransform) {
         Vec3 anchor =
             (item->cleanIcon ? item->cleanIcon->transform() : item->transform())->position();
-        Vec2 local;
-        if (Camera* cam = Camera::main()) {
-            Vec3 s = cam->WorldToScreenPoint(anchor);
-            RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasTransform.get(),
-                                                                     {s.x, s.y}, nullptr, local);
-        }
+        const Vec2 local = build_actions::CanvasPointOf(canvasTransform.get(), anchor);
         boxInfoFurniture->transform()->SetLocalPosition({local.x, local.y - 100, 0});
+        // Its pop-in ends at full size: what points at it points at where it ends.
+        boxInfoFurniture->transform()->SetLocalScale({1, 1, 1});
         if (KeepUIInScreen) KeepUIInScreen->Check();
     }
     furniture = Ref<Furniture>(item);

@@ -1,8 +1,8 @@
 #include "home_build/tut_build_game_play.h"
 
 #include "core/manager_game.h"
-#include "engine/render/camera.h"
 #include "engine/storage/save_store.h"
+#include "home_build/build_actions.h"
 #include "home_build/panel_build_home.h"
 
 using namespace engine;
@@ -27,14 +27,10 @@ void TuTBuildGamePlay::OnEnable() {
 Vec3 TuTBuildGamePlay::GetPostStartTuT() const {
     PanelBuildHome* panel = panelBuildHome.get();
     RoomController* r = panel ? panel->room.get() : nullptr;
-    Camera* cam = Camera::main();
-    if (!r || r->furnitures.empty() || !r->furnitures[0] || !cam || !canvasTransform) return {};
+    if (!r || r->furnitures.empty() || !r->furnitures[0]) return {};
     Furniture* first = r->furnitures[0].get();
     Transform* at = first->cleanIcon ? first->cleanIcon->transform() : first->transform();
-    Vec3 s = cam->WorldToScreenPoint(at->position());
-    Vec2 local;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasTransform.get(), {s.x, s.y},
-                                                             nullptr, local);
+    const Vec2 local = build_actions::CanvasPointOf(canvasTransform.get(), at->position());
     return {local.x, local.y, 0};
 }
 

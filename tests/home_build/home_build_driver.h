@@ -6,6 +6,7 @@
 #include "engine/render/screenshot.h"
 #include "home_build/panel_build_home.h"
 #include "home_build/popup_list_build.h"
+#include "home_build/scaler_room.h"
 #include "home_build/tut_build_game_play.h"
 #include "support/game_driver.h"
 
@@ -42,6 +43,7 @@ class HomeBuildDriver : public GameDriver {
         Seconds(0.5f);
     }
     void CloseStyles() {
+        Seconds(0.3f);  // the panel has popped in
         TapOn(styles()->btnClose.get());
         ASSERT_GE(SecondsUntil([&] { return !Shown(styles()); }, 2), 0);
         Frames(2);
