@@ -74,6 +74,7 @@ Room LivingRoom() {
     r.floor = Color::Hex("#B07A4F");
     r.skirting = Color::Hex("#7A5232");
     r.window = {1.35f, 2.5f};
+    r.wallIcon = {0.05f, 2.3f};
     const std::string k = "Living";
     r.items = {
         Make(k, "Sofa", 1, {0, -0.55f},
@@ -135,6 +136,7 @@ Room Bedroom() {
     r.floor = Color::Hex("#8E9AAF");
     r.skirting = Color::Hex("#5C677D");
     r.window = {1.4f, 2.6f};
+    r.wallIcon = {0.15f, 2.2f};
     const std::string k = "Bedroom";
     r.items = {
         Make(k, "Bed", 2, {-0.2f, -0.5f},
@@ -194,6 +196,7 @@ Room Kitchen() {
     r.floor = Color::Hex("#CFC6B8");
     r.skirting = Color::Hex("#8A8275");
     r.window = {-0.2f, 2.6f};
+    r.wallIcon = {-1.6f, 2.3f};
     const std::string k = "Kitchen";
     r.items = {
         Make(

@@ -42,7 +42,8 @@ struct Item {
 struct Room {
     std::string name;
     engine::Color wall, floor, skirting;
-    engine::Vec2 window;  // centre of the window on the wall
+    engine::Vec2 window;    // centre of the window on the wall
+    engine::Vec2 wallIcon;  // a bare spot of the wall for its clean icon
     std::vector<Item> items;
 };
 

@@ -173,8 +173,9 @@ void BuildRoomList(PanelBuildHome* panel, Transform* canvas) {
     }
     (void)snap;
     list->horizontal = snap;
-    list->btnBack = TextButton("BtnBack", root->transform(), {0.5f, 0.5f}, {0, -250}, {360, 130},
-                               "Back", palette::kBlue, 56);
+    // Above the ad zone that the list shows at the bottom.
+    list->btnBack = IconButton("BtnBack", root->transform(), {0, 1}, {110, -110}, 130, "\u2190",
+                               palette::kBlue, 72);
     list->panelBuildHome = panel;
     panel->popupListBuild = list;
 }

@@ -105,7 +105,7 @@ Furniture* AddFurniture(GameObject* g, ItemKind kind) {
     return g->AddComponent<Furniture>();
 }
 
-Furniture* BuildItem(const Item& item, int index, Transform* parent) {
+Furniture* BuildItem(const Room& room, const Item& item, int index, Transform* parent) {
     const bool wall = item.kind == ItemKind::Wall;
     GameObject* g = GameObject::Create(item.key, parent);
     // Items lie nearer the camera than the wall, so a tap finds them first.
@@ -153,9 +153,10 @@ Furniture* BuildItem(const Item& item, int index, Transform* parent) {
     }
 
     GameObject* icon = GameObject::Create("CleanIcon", g->transform());
-    // On the wall the icon sits low, clear of the pictures hung on it.
-    icon->transform()->SetLocalPosition(wall ? Vec3{-1.9f, -1.6f, -0.2f}
-                                             : Vec3{centre.x, b.y + b.height + 0.22f, -0.2f});
+    // On the wall the icon sits on a bare spot, clear of what hangs and stands there.
+    icon->transform()->SetLocalPosition(
+        wall ? Vec3{room.wallIcon.x - item.pos.x, room.wallIcon.y - item.pos.y, -0.2f}
+             : Vec3{centre.x, b.y + b.height + 0.22f, -0.2f});
     Draw("Bubble", icon->transform(), room_art::IconSprite(), Color::White(), kOrderIcon);
     f->cleanIcon = icon;
 
@@ -204,7 +205,7 @@ RoomController* BuildRoom(const Room& room, Transform* parent, GameObject* lockC
     Draw("BarH", win, room_art::PartSprite(bar), Color::Hex("#FFFDF5"), kOrderWindow + 2);
 
     for (size_t i = 0; i < room.items.size(); ++i)
-        rc->furnitures.emplace_back(BuildItem(room.items[i], int(i), g->transform()));
+        rc->furnitures.emplace_back(BuildItem(room, room.items[i], int(i), g->transform()));
     return rc;
 }
 

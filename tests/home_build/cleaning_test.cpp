@@ -1,6 +1,8 @@
 // Paying for a cleaning, restyling, the not-enough-tickets popup and the build buttons' way in.
+#include "core/setting.h"
 #include "engine/sdk/mediation.h"
 #include "engine/sdk/settings.h"
+#include "foundation/ui_manager.h"
 #include "home_build/home_build_driver.h"
 
 using namespace engine;
@@ -173,4 +175,41 @@ TEST_F(HomeCleaning, TheCompletionPanelsBuildButtonOpensThePanel) {
     EXPECT_EQ(level(), nullptr);
     // The win paid one ticket, and it is shown.
     EXPECT_EQ(panel()->txtStiker->text(), "1");
+}
+
+TEST_F(HomeCleaning, TheSettingsPopupLocksTheRoomUntilItCloses) {
+    Start(5);
+    OpenBuild();
+    TapOn(panel()->btnSetting.get());
+    Seconds(0.5f);
+    Setting* popup = UIManager::Ins()->GetUI<Setting>();
+    ASSERT_TRUE(Shown(popup));
+    EXPECT_TRUE(room()->LockClick->activeSelf());
+    // A tap on the room beside the popup opens nothing.
+    TapItem(item(0));
+    EXPECT_FALSE(Shown(box()));
+    popup->btnClosed->Press();
+    Seconds(1.0f);
+    EXPECT_FALSE(room()->LockClick->activeSelf());
+    TapItem(item(0));
+    EXPECT_TRUE(Shown(box()));
+}
+
+TEST_F(HomeCleaning, ATapOnTheRoomClosesTheBoxAndTheItemShowsItsIconAgain) {
+    Start(5);
+    OpenBuild();
+    TapItem(item(1));
+    ASSERT_TRUE(Shown(box()));
+    EXPECT_FALSE(item(1)->cleanIcon->activeSelf());  // the box stands in for it
+    TapWorld({0, -3.5f, 0});                         // bare floor
+    Frames(1);
+    EXPECT_FALSE(Shown(box()));
+    EXPECT_TRUE(item(1)->cleanIcon->activeSelf());
+    // Tapping another item moves the box to it and gives the first one its icon back.
+    TapItem(item(1));
+    TapItem(item(2));
+    EXPECT_EQ(panel()->furniture.get(), item(2));
+    EXPECT_TRUE(item(1)->cleanIcon->activeSelf());
+    EXPECT_EQ(box()->tmprName->text(), item(2)->strName);
+    EXPECT_EQ(Events(std::string(PanelBuildHome::kClickItemEvent) + item(2)->strName), 1);
 }

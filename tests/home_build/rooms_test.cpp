@@ -183,3 +183,17 @@ TEST_F(HomeRooms, ARestartShowsEveryRoomExactlyAsItWasLeft) {
     EXPECT_EQ(Tickets(), tickets);
     EXPECT_EQ(panel()->Rooms[0]->furnitures[3]->Data.IdCleanOption, 1);
 }
+
+TEST_F(HomeRooms, BackFromTheListShowsTheSameRoomAgain) {
+    SaveStore::Save<int>(ES3KeyManager::KeyMapUnlock, 1);
+    Start(0);
+    OpenBuild();
+    OpenList();
+    EXPECT_FALSE(Shown(room()));
+    EXPECT_EQ(list()->horizontal->CurrentPage(), 0);
+    TapOn(list()->btnBack.get());
+    Frames(2);
+    EXPECT_FALSE(Shown(list()));
+    EXPECT_TRUE(Shown(panel()->Rooms[0].get()));
+    EXPECT_EQ(Events(PopupListBuild::kBackEvent), 1);
+}
