@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/panel_actions.h"
+#include "engine/core/component.h"
 #include "engine/events/event_data.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,19 @@ void InterThen(std::function<void()> done) {
         return;
     }
     if (done) done();
+}
+
+void Navigate(Component* owner, bool& busy, std::function<void()> act) {
+    if (busy) return;
+    busy = true;
+    panel_actions::TapSound();
+    Ref<Component> alive(owner);
+    bool* flag = &busy;
+    InterThen([alive, flag, act = std::move(act)] {
+        if (!alive) return;
+        *flag = false;
+        if (act) act();
+    });
 }
 
 bool OverRaycaster(GraphicRaycaster* raycaster, Vec2 screen) {

@@ -235,34 +235,20 @@ void PanelBuildHome::ShowUIButton() {
 }
 
 void PanelBuildHome::OnClickButtonListBuild() {
-    if (navigating_) return;
-    navigating_ = true;
-    AnalyticsManager::LogEvent(kListEvent);
-    panel_actions::TapSound();
-    Ref<PanelBuildHome> self(this);
-    build_actions::InterThen([self] {
-        if (!self) return;
-        self->navigating_ = false;
-        if (self->popupListBuild) self->popupListBuild->gameObject()->SetActive(true);
-        if (self->room) self->room->gameObject()->SetActive(false);
-        if (self->IsTut) {
-            if (self->room) SetActive(self->room->LockClick, false);
-            SetActive(self->BgTut, false);
-            SetActive(self->HandTut, false);
+    if (!navigating_) AnalyticsManager::LogEvent(kListEvent);
+    build_actions::Navigate(this, navigating_, [this] {
+        if (popupListBuild) popupListBuild->gameObject()->SetActive(true);
+        if (room) room->gameObject()->SetActive(false);
+        if (IsTut) {
+            if (room) SetActive(room->LockClick, false);
+            SetActive(BgTut, false);
+            SetActive(HandTut, false);
         }
     });
 }
 
 void PanelBuildHome::OnClickButtomHome() {
-    if (navigating_) return;
-    navigating_ = true;
-    panel_actions::TapSound();
-    Ref<PanelBuildHome> self(this);
-    build_actions::InterThen([self] {
-        if (!self) return;
-        self->navigating_ = false;
-        self->Hidle();
-    });
+    build_actions::Navigate(this, navigating_, [this] { Hidle(); });
 }
 
 void PanelBuildHome::OnClickedBtnSetting() {

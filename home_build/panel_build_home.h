@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/manager_game.h"
+#include "core/panel_complete_mini_game.h"
 #include "engine/engine.h"
 #include "engine/render/animator.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -20,7 +21,7 @@ class TuTBuildGamePlay;
 
 class PanelBuildHome : public engine::Component, public IPanelBuildHome {
   public:
-    static constexpr const char* kStikerKey = "StikerValue";
+    static constexpr const char* kStikerKey = PanelCompleteMiniGame::kStikerKey;  // the tickets
     static constexpr const char* kClickItemEvent = "Click_Btn_Clean_furniture_";
     static constexpr const char* kClickCleanEvent = "Click_Furniture_Clean_";
     static constexpr const char* kListEvent = "Click_Btn_Show_List_Build";

@@ -81,17 +81,11 @@ void PopupListBuild::OnDisable() {
 }
 
 void PopupListBuild::OnClickChooseRoom(int index) {
-    if (navigating_) return;
-    navigating_ = true;
-    panel_actions::TapSound();
-    AnalyticsManager::LogEvent(kChooseEvent + std::to_string(index));
-    Ref<PopupListBuild> self(this);
-    build_actions::InterThen([self, index] {
-        if (!self) return;
-        self->navigating_ = false;
-        PanelBuildHome* panel = self->panelBuildHome.get();
+    if (!navigating_) AnalyticsManager::LogEvent(kChooseEvent + std::to_string(index));
+    build_actions::Navigate(this, navigating_, [this, index] {
+        PanelBuildHome* panel = panelBuildHome.get();
         if (panel) panel->ShowRoom(index);
-        self->gameObject()->SetActive(false);
+        gameObject()->SetActive(false);
         if (index == 1) {
             SaveStore::Save<bool>(ES3KeyManager::KeyIconNoticationItemRoom, false);
             if (panel && panel->IconNotication) panel->IconNotication->SetActive(false);
@@ -100,16 +94,10 @@ void PopupListBuild::OnClickChooseRoom(int index) {
 }
 
 void PopupListBuild::OnClickBack() {
-    if (navigating_) return;
-    navigating_ = true;
-    panel_actions::TapSound();
-    AnalyticsManager::LogEvent(kBackEvent);
-    Ref<PopupListBuild> self(this);
-    build_actions::InterThen([self] {
-        if (!self) return;
-        self->navigating_ = false;
-        self->gameObject()->SetActive(false);
-        if (PanelBuildHome* panel = self->panelBuildHome.get()) panel->Show();
+    if (!navigating_) AnalyticsManager::LogEvent(kBackEvent);
+    build_actions::Navigate(this, navigating_, [this] {
+        gameObject()->SetActive(false);
+        if (PanelBuildHome* panel = panelBuildHome.get()) panel->Show();
         if (MrecBannerController* zone = MrecBannerController::I()) zone->ShowBannerNoCapping();
     });
 }
@@ -134,23 +122,12 @@ void PanelNotEnoughTicket::OnDisable() {
 }
 
 void PanelNotEnoughTicket::OnClickClose() {
-    if (navigating_) return;
-    navigating_ = true;
-    panel_actions::TapSound();
-    Ref<PanelNotEnoughTicket> self(this);
-    build_actions::InterThen([self] {
-        if (self) self->gameObject()->SetActive(false);
-    });
+    build_actions::Navigate(this, navigating_, [this] { gameObject()->SetActive(false); });
 }
 
 void PanelNotEnoughTicket::OnClickContinue() {
-    if (navigating_) return;
-    navigating_ = true;
-    panel_actions::TapSound();
-    Ref<PanelNotEnoughTicket> self(this);
-    build_actions::InterThen([self] {
-        if (!self) return;
-        self->gameObject()->SetActive(false);
-        if (PanelBuildHome* panel = self->panelBuildHome.get()) panel->Hidle();
+    build_actions::Navigate(this, navigating_, [this] {
+        gameObject()->SetActive(false);
+        if (PanelBuildHome* panel = panelBuildHome.get()) panel->Hidle();
     });
 }
