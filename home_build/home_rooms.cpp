@@ -46,7 +46,7 @@ Item Wall(const std::string& room, int price, std::array<Style, 3> styles) {
     it.key = "Furniture_" + room + "_Wallpaper";
     it.price = price;
     it.kind = ItemKind::Wall;
-    it.pos = {0, (kFloorTop + kWallTop) / 2};
+    it.pos = {0, (kWallTop - kFloorTop) / 2};  // from the floor line, as every item
     it.styles = std::move(styles);
     return it;
 }

@@ -48,7 +48,9 @@ struct Room {
 };
 
 // World layout shared by every room (the camera sees 5.625 x 10 units around the origin).
-inline constexpr float kFloorTop = 0.0f;  // the wall stands above this line
+// The wall stands above this line; items, the window and the wall's icon are authored from it,
+// and it sits high enough that what stands on the floor clears the bottom ad zone.
+inline constexpr float kFloorTop = 0.6f;
 inline constexpr float kWallTop = 5.4f;
 inline constexpr engine::Vec2 kBackground{6.4f, 10.4f};
 inline constexpr engine::Vec2 kWindowSize{1.2f, 1.4f};

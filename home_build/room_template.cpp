@@ -109,7 +109,8 @@ Furniture* BuildItem(const Room& room, const Item& item, int index, Transform* p
     const bool wall = item.kind == ItemKind::Wall;
     GameObject* g = GameObject::Create(item.key, parent);
     // Items lie nearer the camera than the wall, so a tap finds them first.
-    g->transform()->SetLocalPosition({item.pos.x, item.pos.y, wall ? -0.5f : -1 - 0.01f * index});
+    g->transform()->SetLocalPosition(
+        {item.pos.x, item.pos.y + kFloorTop, wall ? -0.5f : -1 - 0.01f * index});
     Furniture* f = AddFurniture(g, item.kind);
     f->keyData = item.key;
     f->price = item.price;
@@ -156,6 +157,7 @@ Furniture* BuildItem(const Room& room, const Item& item, int index, Transform* p
     // On the wall the icon sits on a bare spot, clear of what hangs and stands there.
     icon->transform()->SetLocalPosition(
         wall ? Vec3{room.wallIcon.x - item.pos.x, room.wallIcon.y - item.pos.y, -0.2f}
+             // both from the floor line
              : Vec3{centre.x, b.y + b.height + 0.22f, -0.2f});
     Draw("Bubble", icon->transform(), room_art::IconSprite(), Color::White(), kOrderIcon);
     f->cleanIcon = icon;
@@ -189,7 +191,7 @@ RoomController* BuildRoom(const Room& room, Transform* parent, GameObject* lockC
 
     // The window: the wall's mask keeps the chosen wallpaper off it, and its glass is drawn on top.
     Transform* win = GameObject::Create("Window", g->transform())->transform();
-    win->SetLocalPosition({room.window.x, room.window.y, -0.1f});
+    win->SetLocalPosition({room.window.x, room.window.y + kFloorTop, -0.1f});
     Part pane;
     pane.size = kWindowSize;
     auto* mask = win->gameObject()->AddComponent<SpriteMask>();
