@@ -1,5 +1,6 @@
 // Paying for a cleaning, restyling, the not-enough-tickets popup and the build buttons' way in.
 #include "core/setting.h"
+#include "engine/device/network.h"
 #include "engine/sdk/mediation.h"
 #include "engine/sdk/settings.h"
 #include "foundation/ui_manager.h"
@@ -212,4 +213,19 @@ TEST_F(HomeCleaning, ATapOnTheRoomClosesTheBoxAndTheItemShowsItsIconAgain) {
     EXPECT_TRUE(item(1)->cleanIcon->activeSelf());
     EXPECT_EQ(box()->tmprName->text(), item(2)->strName);
     EXPECT_EQ(Events(std::string(PanelBuildHome::kClickItemEvent) + item(2)->strName), 1);
+}
+
+TEST_F(HomeCleaning, GoingOfflineLocksTheRoomAndComingBackFreesIt) {
+    Start(5);
+    OpenBuild();
+    Network::SetReachability(NetworkReachability::NotReachable);
+    Frames(2);
+    EXPECT_TRUE(room()->LockClick->activeSelf());
+    TapItem(item(0));
+    EXPECT_FALSE(Shown(box()));
+    Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Seconds(1.0f);
+    EXPECT_FALSE(room()->LockClick->activeSelf());
+    TapItem(item(0));
+    EXPECT_TRUE(Shown(box()));
 }
