@@ -26,8 +26,11 @@ GameDataManager* GameDataManager::Existing() {
 
 GameDataManager* GameDataManager::Instance() {
     if (GameDataManager* m = Existing()) return m;
-    auto* go = GameObject::Create("GameDataManager");
-    return go->AddComponent<GameDataManager>();
+    auto* m = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    // Inside a scene or template build its wake waits for the build's end: the profile must be
+    // there for whoever asked now.
+    m->Adopt();
+    return m;
 }
 
 const GameDataScripable& GameDataManager::Data() const {
@@ -36,12 +39,17 @@ const GameDataScripable& GameDataManager::Data() const {
 
 void GameDataManager::Awake() {
     Held& held = Current();
-    if (held.manager && held.manager.get() != this) {
+    if (held.manager.get() == this) return;  // adopted when it was made
+    if (held.manager) {
         // The run already has its manager and profile; a second one would reload over it.
         Destroy(this);
         return;
     }
-    held.manager = this;
+    Adopt();
+}
+
+void GameDataManager::Adopt() {
+    Current().manager = this;
     if (!gameObject()->transform()->parent()) DontDestroyOnLoad(gameObject());
     LoadData();
     if (isNoTut) {

@@ -81,6 +81,7 @@ class GameDataManager : public engine::Component {
     void OnApplicationQuit() override;
 
   private:
+    void Adopt();
     void Unlock(const std::string& key, int needed, bool unlocked);
     bool CountAd(const std::string& key, int needed, bool unlocked);
 

@@ -24,7 +24,7 @@ namespace pal = ui_kit::palette;
 namespace BobzyMode {
 
 namespace {
-constexpr float kSpotY = -1.6f;
+constexpr float kSpotY = -1.3f;
 constexpr float kSpotGap = 1.1f;
 constexpr int kTrayColumns = 6;
 constexpr float kCell = 150;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/music_manager.h"
+#include "core/core_game.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/player_prefs.h"
 #include "foundation/observer.h"
@@ -72,12 +73,22 @@ TEST_F(BarClock, TheFirstTwoDropsStartAtOnceAndTheThirdJoinsOnTheFrameOfTheBar) 
     EXPECT_EQ(CheckLoopsOnTheBar(), 3);
 }
 
-TEST_F(BarClock, AThousandRandomBarsOfDropsAndRemovalsKeepEveryLoopOnTheBar) {
-    OpenStage();
+// The stage alone, without the core game around it, so a thousand bars take seconds.
+class BareStage : public BarClock {
+  protected:
+    void SetUp() override {
+        BarClock::SetUp();
+        BuildGameCamera();
+        Instantiate(BobzyMode::MusicStageTemplate(BobzyMode::Mode::Stage3));
+        Frames(2);
+    }
+};
+
+TEST_F(BareStage, AThousandRandomBarsOfDropsAndRemovalsKeepEveryLoopOnTheBar) {
     std::mt19937 rng(2026);
     const int slots = int(bm()->slots.size());
     const int64_t end = Now() + 1000 * Bar();
-    int checked = 0, drops = 0, removals = 0, barJoins = 0;
+    int checked = 0, drops = 0, removals = 0, barJoins = 0, steps = 0;
     while (Now() < end) {
         const int action = int(rng() % 10);
         const int spot = int(rng() % BobzyMode::kStageSpots);
@@ -98,8 +109,15 @@ TEST_F(BarClock, AThousandRandomBarsOfDropsAndRemovalsKeepEveryLoopOnTheBar) {
         // While loops play, a later start of the bar comes whole bars after the last one.
         const int64_t origin = cm()->BarOrigin();
         const bool playing = !cm()->currentPlay.empty();
-        // Frames of the game come at any frame of the bar, up to a third of a second apart.
-        Advance(1 + int64_t(rng() % 16000));
+        // Frames of the game come at any frame of the bar, up to a third of a second apart; in
+        // between, the mixer is moved on directly and the stage ends the bars that are due.
+        const int64_t chunk = 1 + int64_t(rng() % 16000);
+        if (++steps % 8 == 0) {
+            Frames(1, float(chunk) / 48000.0f);
+        } else {
+            ASSERT_TRUE(audio().AdvanceFrames(chunk));
+            cm()->DriveBars(Now());
+        }
         if (playing && cm()->BarOrigin() != origin) {
             ASSERT_EQ((cm()->BarOrigin() - origin) % Bar(), 0) << "a bar started off the grid";
             ++barJoins;
