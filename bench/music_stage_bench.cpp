@@ -65,8 +65,14 @@ void BM_MusicStageFiveSpots10ms(benchmark::State& state) {
         slots[i]->OnClickUse();
         ++given;
     }
+    // The first two start at once, the others on the next bar.
+    auto& audio = eng.Service<engine::AudioSystem>();
+    audio.AdvanceFrames(cm->BarFrames());
     eng.StepFrames(2);
-    Mix(state, eng.Service<engine::AudioSystem>(), given);
+    int sounding = 0;
+    for (auto& c : cm->characters)
+        sounding += c->SoundIsPlay() ? 1 : 0;
+    Mix(state, audio, sounding);
 }
 BENCHMARK(BM_MusicStageFiveSpots10ms)->Unit(benchmark::kMicrosecond);
 
