@@ -1,19 +1,16 @@
 #include "engine/device/device_camera.h"
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
 std::vector<CameraDeviceInfo> Defaults() {
     return {{"Desktop Back Camera", false, 0, false}, {"Desktop Front Camera", true, 0, false}};
 }
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::vector<CameraDeviceInfo> devices = Defaults();
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 const std::vector<CameraDeviceInfo>& DeviceCamera::Devices() {
@@ -37,8 +34,7 @@ CallLog& DeviceCamera::Calls() {
 }
 
 void DeviceCamera::Reset() {
-    W().devices = Defaults();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine
