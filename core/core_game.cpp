@@ -1,9 +1,13 @@
 #include "core/core_game.h"
 
+#include "app/canvas_block_raycast.h"
 #include "app/get_audio_input.h"
+#include "core/bg_controller.h"
+#include "core/get_camera.h"
 #include "core/get_touch_listener.h"
 #include "core/global_config.h"
 #include "core/mode_play_select.h"
+#include "core/native_ad_views.h"
 #include "core/panel_actions.h"
 #include "core/panel_rating.h"
 #include "core/setting.h"
@@ -26,6 +30,8 @@ Camera* BuildGameCamera() {
     cam->SetOrthographicSize(5);
     cam->SetClearFlags(CameraClearFlags::SolidColor);
     cam->SetBackgroundColor(Color::Hex("#8FD3F4"));
+    // The screens draw as an overlay: there is no interface camera.
+    g->AddComponent<GetCamera>()->_camera = cam;
     return cam;
 }
 
@@ -81,6 +87,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->panelModePlay = modePlay;
     list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
+    hub->canvasRoot = canvas->GetComponent<Canvas>();
     lm->menuGame = menu;
     lm->menuMiniGame = listMenu;
     step->camController = menu->cameraController;
@@ -92,6 +99,11 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     photo->namePhoto = kPhotoName;
     photo->panelWinCameraGame = complete;
     photo->cameraPhoto = pictureCamera;
+    Canvas* photoCanvas = nullptr;
+    BGController* bg = BGController::Build(pictureCamera, &photoCanvas);
+    bg->menuGame = menu;
+    bg->menuMiniGame = listMenu;
+    photo->canvasCamera = photoCanvas;
 
     SimplePool::poolTypes.try_emplace(PoolType::UIMiniGame, UIElementMiniGame::Template());
     panel_actions::WireAdsHooks();
@@ -101,6 +113,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     UiObject::Rect(popups)->SetAnchors({0, 0}, {1, 1});
     UiObject::Rect(popups)->SetSizeDelta({0, 0});
     Setting::RegisterTemplate();
+    CanvasBlockRaycast::RegisterTemplate();
     GlobalConfig::Ins()->panelRating = PanelRating::Build(popups->transform());
     Ref<ManagerGame> hubRef(hub);
     foundation::SetRoomLockHook([hubRef](bool locked) {

@@ -1,7 +1,7 @@
 #include "core/home_panel.h"
 
 #include "app/sound_controller.h"
-#include "core/camera_controller.h"
+#include "core/bg_controller.h"
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
@@ -9,6 +9,7 @@
 #include "core/panel_complete_mini_game.h"
 #include "core/tut_controller.h"
 #include "core/ui_element_mini_game.h"
+#include "core/ui_mini_game.h"
 #include "engine/storage/save_store.h"
 #include "foundation/simple_pool.h"
 #include "services/ads_manager.h"
@@ -46,7 +47,7 @@ void HomePanel::OnEnable() {
     BuildTiles();
     if (rectListGame) rectListGame->SetAnchoredPosition({0, 0});
     // Stopping the picture also clears the camera-on flag, so the next level shows its background.
-    StopCameraBackground();
+    if (BGController* bg = BGController::Existing()) bg->StopCamera();
     IPanelBuildHome* build = BuildHome(panelBuildHome);
     if (iconWarringBuild) iconWarringBuild->SetActive(build && build->CheckShowIconWarning());
     gc->modeGame = MODEGAME::COREMODE;
@@ -71,8 +72,13 @@ void HomePanel::OnEnable() {
 
 void HomePanel::OnDisable() {
     if (AdsManager* ads = Ads(); ads && ads->IsMrecShow()) ads->HideMRec();
-    // The zone this screen started ends with it, or it would keep refusing the banner.
-    if (MrecBannerController* zone = MrecBannerController::I()) zone->HideBanner();
+    // The zone this screen started ends with it, or it would keep refusing the banner; unless
+    // the list screen, opening over it, has just started the zone for itself.
+    ManagerGame* hub = ManagerGame::Existing();
+    const bool listTookZone =
+        hub && hub->panelListGame && hub->panelListGame->gameObject()->activeInHierarchy();
+    if (MrecBannerController* zone = MrecBannerController::I(); zone && !listTookZone)
+        zone->HideBanner();
     ReturnTiles();
     if (!isPressMinGame)
         if (AdsManager* ads = Ads()) ads->ShowBanner();
