@@ -3,6 +3,7 @@
 #include "app/music_manager.h"
 #include "engine/core/rx.h"
 #include "music_mode/game_data_manager.h"
+#include "music_mode/tutorial/tut_popups.h"
 
 using namespace engine;
 

@@ -10,6 +10,8 @@
 #include "music_mode/character_btn_panel.h"
 #include "music_mode/slot.h"
 
+class PopupTut;
+
 namespace BobzyMode {
 
 class BobziManager : public SingletonMonoBehavier<BobziManager> {
@@ -23,7 +25,7 @@ class BobziManager : public SingletonMonoBehavier<BobziManager> {
     engine::Ref<BasePanel> soundModeTutPopup;
     engine::Ref<CharacterBtnPanel> characterBtnPanel;
     bool IsModeMix = true;
-    engine::Ref<BasePanel> PopupTut;
+    engine::Ref<::PopupTut> PopupTut;
     engine::Ref<BasePanel> SettingsDialog;
     engine::Ref<BasePanel> popupReward;
     // The drag-hint hand of the mix tutorial, set by the tutorial when the stage has one.

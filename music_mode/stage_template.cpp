@@ -16,6 +16,7 @@
 #include "music_mode/slot_click.h"
 #include "music_mode/slot_drang.h"
 #include "music_mode/stage_ui_manager.h"
+#include "music_mode/tutorial/tutorial_templates.h"
 
 using namespace engine;
 using namespace level_kit;
@@ -201,7 +202,15 @@ void BuildHud(GameObject* canvas, UIManager* hud) {
     remove->onClick.AddListener(hud, &UIManager::RemoveSound);
 }
 
-void BuildStage(GameObject& root, Mode mode) {
+ui::ScrollRect* TrayScroll(GameObject* tray) {
+    auto* scroll = tray->AddComponent<ui::ScrollRect>();
+    scroll->SetContent(UiObject::Rect(tray));
+    scroll->SetHorizontal(false);
+    return scroll;
+}
+
+// The tutorial stage is the first mix stage with its walk-through in place of the drag hint.
+void BuildStage(GameObject& root, Mode mode, bool tutorial = false) {
     const Look look = LookOf(GameDataManager::Instance()->CurTheme());
     Transform* r = root.transform();
     Draw("Sky", r, {0, 0, 5},
@@ -246,6 +255,13 @@ void BuildStage(GameObject& root, Mode mode) {
     for (int id : StageSounds(mode))
         if (auto db = bobzi::DatabaseFor(id)) bm->bobziDatabases.push_back(db);
     bm->characterBtnPanel = BuildPanel(canvas->transform());
+    if (tutorial)
+        AddTwoStepTutorial(canvas->transform(), manager, hud);
+    else if (solo)
+        AddSoloTutorial(canvas->transform(), tray, TrayScroll(tray));
+    else
+        AddMixTutorial(canvas->transform(), tray, bm, manager);
+    AddHelp(r, canvas->transform(), bm);
     if (solo) {
         std::vector<Ref<Character>> spots = manager->characters;
         bm->onSlotMade = [spots](Slot* slot, int index) {
@@ -276,6 +292,11 @@ const std::vector<int>& StageSounds(Mode mode) {
 PrefabRef MusicStageTemplate(Mode mode) {
     const char* names[] = {"Stage1", "Stage1", "Stage2", "Stage3", "StageSolo"};
     return MakePrefab(names[int(mode)], [mode](GameObject& root) { BuildStage(root, mode); });
+}
+
+PrefabRef TutorialStageTemplate() {
+    return MakePrefab("StageTutorial",
+                      [](GameObject& root) { BuildStage(root, Mode::Stage1, true); });
 }
 
 PrefabRef CoreSpecialStageTemplate() {

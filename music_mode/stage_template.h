@@ -15,6 +15,8 @@ constexpr int kStageSpots = 5;
 const std::vector<int>& StageSounds(Mode mode);
 // A stage template: mix stages for Stage1..Stage3, the tap stage for StageSolo.
 engine::PrefabRef MusicStageTemplate(Mode mode);
+// The tutorial stage: two drags with a looping hand, then its home button.
+engine::PrefabRef TutorialStageTemplate();
 // The stage the core game plays as its special level.
 engine::PrefabRef CoreSpecialStageTemplate();
 // Its list tile: a band of three characters on a stage.

@@ -8,6 +8,7 @@
 #include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/popups/settings_dialog.h"
 #include "music_mode/screens/mode_scene_root.h"
+#include "music_mode/tutorial/tut_popups.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -119,5 +120,21 @@ void BuildSettingsDialog(GameObject& root) {
     TextButton("BtnClose", c, {0.5f, 0}, {0, 120}, {480, 130}, "Close", palette::kBlue, 56)
         ->onClick.AddListener([self] {
             if (self) self->Hide();
+        });
+}
+
+void BuildPopupTut(GameObject& root) {
+    GameObject* card = nullptr;
+    auto* d = DialogRoot<PopupTut>(root, {900, 1000}, &card);
+    Transform* c = card->transform();
+    Label("Title", c, {0.5f, 1}, {0, -110}, {820, 100}, "How to play", 70, palette::kInk);
+    Label("Text", c, {0.5f, 1}, {0, -330}, {780, 300},
+          "Drag a sound onto a character.\nEvery sound keeps the beat.\nTap a character to mute, "
+          "solo or remove it.",
+          44, palette::kGrey);
+    Ref<PopupTut> self(d);
+    TextButton("BtnClose", c, {0.5f, 0}, {0, 120}, {480, 130}, "Got it", palette::kBlue, 56)
+        ->onClick.AddListener([self] {
+            if (self) self->Close();
         });
 }
