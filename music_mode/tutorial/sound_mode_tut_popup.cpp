@@ -1,34 +1,17 @@
 #include "music_mode/tutorial/sound_mode_tut_popup.h"
 
 #include "app/es3_key_manager.h"
-#include "engine/render/camera.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/game_tween.h"
-#include "engine/ui/rect_transform.h"
 #include "music_mode/bobzi_manager.h"
+#include "music_mode/tutorial/screen_point.h"
 #include "music_mode/tutorial/stage_masks.h"
 
 using namespace engine;
 
-namespace {
-// The overlay canvas is in screen pixels; the hint's offsets are in world units.
-Vec3 ScreenOfWorld(Vec3 world) {
-    Camera* cam = Camera::main();
-    return cam ? cam->WorldToScreenPoint(world) : world;
-}
-float PixelsPerUnit() {
-    Camera* cam = Camera::main();
-    if (!cam) return 1;
-    return cam->WorldToScreenPoint({0, 1, 0}).y - cam->WorldToScreenPoint({0, 0, 0}).y;
-}
-Vec3 CentreOf(Component* c) {
-    auto* rt = c->gameObject()->GetComponent<RectTransform>();
-    if (!rt) return ScreenOfWorld(c->transform()->position());
-    Vec3 corners[4];
-    rt->GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-}
-}  // namespace
+using BobzyMode::PixelsPerUnit;
+using BobzyMode::ScreenCentreOf;
+using BobzyMode::ScreenOfWorld;
 
 void SoundModeTutPopup::OnEnable() {
     if (GrupMask) GrupMask->SetActive(true);
@@ -88,7 +71,7 @@ void SoundModeTutPopup::StepDrag(Slot* slot, float delay) {
 void SoundModeTutPopup::StartDrag() {
     if (!hand || !charBtn || !groundchar) return;
     const float unit = PixelsPerUnit();
-    Vec3 from = CentreOf(charBtn.get());
+    Vec3 from = ScreenCentreOf(charBtn.get());
     from.y -= kHandBelowSlot * unit;
     hand->SetPosition(from);
     tween.Kill();

@@ -5,40 +5,40 @@
 
 using namespace engine;
 
-namespace {
-void ShowMask(const Ref<GameObject>& mask, bool on) {
-    if (mask) mask->SetActive(on);
+namespace BobzyMode {
+
+bool StartStageMask(Component* tut, GameObject* mask, const char* key) {
+    const bool done = SaveStore::Load<bool>(key, false);
+    if (done) tut->gameObject()->SetActive(false);
+    if (mask) mask->SetActive(!done);
+    return !done;
 }
-}  // namespace
+
+void EndStageMask(Component* tut, GameObject* mask, const char* key) {
+    tut->gameObject()->SetActive(false);
+    if (mask) mask->SetActive(false);
+    SaveStore::Save(key, true);
+}
+
+}  // namespace BobzyMode
+
+using BobzyMode::EndStageMask;
+using BobzyMode::StartStageMask;
 
 void TUTStageMix::Start() {
-    if (SaveStore::Load<bool>(ES3KeyManager::KeyTuTMix, false)) {
-        gameObject()->SetActive(false);
-        ShowMask(ImageMask, false);
-        return;
-    }
-    ShowMask(ImageMask, true);
+    StartStageMask(this, ImageMask.get(), ES3KeyManager::KeyTuTMix);
 }
 
 void TUTStageMix::EndTuT() {
-    gameObject()->SetActive(false);
-    ShowMask(ImageMask, false);
-    SaveStore::Save(ES3KeyManager::KeyTuTMix, true);
+    EndStageMask(this, ImageMask.get(), ES3KeyManager::KeyTuTMix);
 }
 
 void TUTStageSolo::Start() {
-    if (SaveStore::Load<bool>(ES3KeyManager::KeyTuTSolo, false)) {
-        gameObject()->SetActive(false);
-        ShowMask(ImageMask, false);
-        return;
-    }
-    ShowMask(ImageMask, true);
-    if (_scrollRect) _scrollRect->SetVertical(false);
+    if (StartStageMask(this, ImageMask.get(), ES3KeyManager::KeyTuTSolo) && _scrollRect)
+        _scrollRect->SetVertical(false);
 }
 
 void TUTStageSolo::EndTuT() {
     if (_scrollRect) _scrollRect->SetVertical(true);
-    gameObject()->SetActive(false);
-    ShowMask(ImageMask, false);
-    SaveStore::Save(ES3KeyManager::KeyTuTSolo, true);
+    EndStageMask(this, ImageMask.get(), ES3KeyManager::KeyTuTSolo);
 }

@@ -4,6 +4,12 @@
 #include "engine/ui/scroll_rect.h"
 #include "foundation/singleton.h"
 
+namespace BobzyMode {
+// Shows `mask` while the flag is false; gone for good once it is set. True while the mask shows.
+bool StartStageMask(engine::Component* tut, engine::GameObject* mask, const char* key);
+void EndStageMask(engine::Component* tut, engine::GameObject* mask, const char* key);
+}  // namespace BobzyMode
+
 class TUTStageMix : public UIExample::Singleton<TUTStageMix> {
   public:
     engine::Ref<engine::GameObject> ImageMask;

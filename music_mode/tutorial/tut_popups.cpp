@@ -13,8 +13,8 @@ void Click() {
     if (MusicManager* m = MusicManager::Instance())
         m->PlayOneShot(m->sfx_ClickButton, MusicManager::SourceAudio::Effect);
 }
-void FadeTo(SceneName s, float multiplier) {
-    FadeLoadScene::Fade(SceneNameText(s), Color::Black(), multiplier);
+void FadeTo(const std::string& scene, float multiplier) {
+    FadeLoadScene::Fade(scene, Color::Black(), multiplier);
 }
 }  // namespace
 
@@ -43,31 +43,24 @@ void HomeTutPopup::OnAwake() {
     dim = gameObject()->GetComponent<ui::Image>();
     if (dim) startDimColor = dim->color();
     Ref<HomeTutPopup> self(this);
-    auto hideBtn = [](const Ref<ui::Button>& b) {
-        if (b) b->gameObject()->SetActive(false);
+    // Each button hides itself, clears the dim and fades to its screen.
+    auto wire = [self](const Ref<ui::Button>& b, std::string to, float multiplier, Color clear,
+                       bool resetMusic) {
+        if (!b) return;
+        Ref<ui::Button> button = b;
+        b->onClick.AddListener([self, button, to, multiplier, clear, resetMusic] {
+            if (!self) return;
+            if (resetMusic)
+                if (MusicManager* m = MusicManager::Instance()) m->ResetMusic();
+            if (button) button->gameObject()->SetActive(false);
+            if (self->dim) self->dim->SetColor(clear);
+            FadeTo(to, multiplier);
+        });
     };
-    if (soundModeBtn)
-        soundModeBtn->onClick.AddListener([self, hideBtn] {
-            if (!self) return;
-            if (MusicManager* m = MusicManager::Instance()) m->ResetMusic();
-            FadeLoadScene::Fade("Stage1", Color::Black(), 0.5f);
-            hideBtn(self->soundModeBtn);
-            if (self->dim) self->dim->SetColor(Color(1, 1, 1, 0));
-        });
-    if (shopBtn)
-        shopBtn->onClick.AddListener([self, hideBtn] {
-            if (!self) return;
-            hideBtn(self->shopBtn);
-            FadeTo(SceneName::CharacterSelect, 1);
-            if (self->dim) self->dim->SetColor(Color(0, 0, 0, 0));
-        });
-    if (challengeModeBtn)
-        challengeModeBtn->onClick.AddListener([self, hideBtn] {
-            if (!self) return;
-            hideBtn(self->challengeModeBtn);
-            FadeTo(SceneName::SelectLevelChallenge, 1);
-            if (self->dim) self->dim->SetColor(Color(0, 0, 0, 0));
-        });
+    wire(soundModeBtn, "Stage1", 0.5f, Color(1, 1, 1, 0), true);
+    wire(shopBtn, SceneNameText(SceneName::CharacterSelect), 1, Color(0, 0, 0, 0), false);
+    wire(challengeModeBtn, SceneNameText(SceneName::SelectLevelChallenge), 1, Color(0, 0, 0, 0),
+         false);
 }
 
 void HomeTutPopup::Show() {
@@ -99,5 +92,5 @@ void ShopTutPopup::Init(Transform* at, const CharacterData* entry, int) {
 
 void ShopTutPopup::Hide() {
     BasePanel::Hide();
-    FadeTo(SceneName::Start, 1);
+    FadeTo(SceneNameText(SceneName::Start), 1);
 }

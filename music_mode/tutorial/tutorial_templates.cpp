@@ -30,19 +30,20 @@ GameObject* Hand(const std::string& name, Transform* parent) {
     return g;
 }
 
-// Just under the tray: the world and the HUD dim, the tray stays bright.
-void PutUnder(GameObject* g, GameObject* tray) {
-    g->transform()->SetSiblingIndex(tray->transform()->GetSiblingIndex());
+// A stage mask just under the tray: the world and the HUD dim, the tray stays bright.
+template <class T>
+T* StageMask(const std::string& name, Transform* canvas, GameObject* tray) {
+    GameObject* mask = Dim(name + "Mask", canvas, Color(0, 0, 0, 0.35f));
+    mask->SetActive(false);
+    mask->transform()->SetSiblingIndex(tray->transform()->GetSiblingIndex());
+    auto* tut = ui_kit::Node(name, canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<T>();
+    tut->ImageMask = mask;
+    return tut;
 }
 }  // namespace
 
 void AddMixTutorial(Transform* canvas, GameObject* tray, BobziManager* bm, CharacterManager* cm) {
-    GameObject* mask = Dim("TutMixMask", canvas, Color(0, 0, 0, 0.35f));
-    mask->SetActive(false);
-    PutUnder(mask, tray);
-    auto* tut = ui_kit::Node("TUTStageMix", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                    ->AddComponent<TUTStageMix>();
-    tut->ImageMask = mask;
+    StageMask<TUTStageMix>("TUTStageMix", canvas, tray);
 
     GameObject* g = ui_kit::Stretch("SoundModeTutPopup", canvas);
     auto* popup = g->AddComponent<SoundModeTutPopup>();
@@ -59,13 +60,7 @@ void AddMixTutorial(Transform* canvas, GameObject* tray, BobziManager* bm, Chara
 }
 
 void AddSoloTutorial(Transform* canvas, GameObject* tray, ui::ScrollRect* scroll) {
-    GameObject* mask = Dim("TutSoloMask", canvas, Color(0, 0, 0, 0.35f));
-    mask->SetActive(false);
-    PutUnder(mask, tray);
-    auto* tut = ui_kit::Node("TUTStageSolo", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                    ->AddComponent<TUTStageSolo>();
-    tut->ImageMask = mask;
-    tut->_scrollRect = scroll;
+    StageMask<TUTStageSolo>("TUTStageSolo", canvas, tray)->_scrollRect = scroll;
     SlotClick::endSoloTutorial = [] {
         if (TUTStageSolo* t = TUTStageSolo::Existing()) t->EndTuT();
     };

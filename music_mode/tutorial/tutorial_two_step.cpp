@@ -2,13 +2,12 @@
 
 #include "app/fade_load_scene.h"
 #include "app/scene_name.h"
-#include "engine/render/camera.h"
 #include "engine/tween/game_tween.h"
-#include "engine/ui/rect_transform.h"
 #include "foundation/observer.h"
 #include "foundation/observer_name.h"
 #include "music_mode/bobzi_manager.h"
 #include "music_mode/character_manager.h"
+#include "music_mode/tutorial/screen_point.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
@@ -25,15 +24,6 @@ Slot* FreeSlot() {
 int TargetIndex() {
     CharacterManager* cm = CharacterManager::Existing();
     return cm && cm->CurrentCharacterTarget() ? cm->CurrentIndexTarget() : -1;
-}
-Vec3 ScreenCentre(Component* c) {
-    if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) {
-        Vec3 corners[4];
-        rt->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    Camera* cam = Camera::main();
-    return cam ? cam->WorldToScreenPoint(c->transform()->position()) : c->transform()->position();
 }
 }  // namespace
 
@@ -60,11 +50,10 @@ void TutorialTwoStep::MoveHand(Slot* slot, int index) {
     tweenMove.Kill();
     if (!handObjDrag) return;
     Transform* hand = handObjDrag->transform();
-    hand->SetPosition(ScreenCentre(slot));
-    Camera* cam = Camera::main();
-    Vec3 to = characterPoints[size_t(index)]->position();
-    if (cam) to = cam->WorldToScreenPoint(to);
-    tweenMove = TweenMove(hand, to, kHandMove).SetLoops(-1, LoopType::Restart);
+    hand->SetPosition(ScreenCentreOf(slot));
+    tweenMove =
+        TweenMove(hand, ScreenOfWorld(characterPoints[size_t(index)]->position()), kHandMove)
+            .SetLoops(-1, LoopType::Restart);
 }
 
 void TutorialTwoStep::ShowHandTut(Slot* slot, int index) {
