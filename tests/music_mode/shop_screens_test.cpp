@@ -8,6 +8,7 @@
 #include "engine/sdk/ad_overlay.h"
 #include "engine/storage/player_prefs.h"
 #include "music_mode/game_data_manager.h"
+#include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/stage_ui_manager.h"
 #include "scenes/music_mode_scenes.h"
 #include "scenes/music_stage_scenes.h"
@@ -245,6 +246,7 @@ TEST_F(ShopScreens, EveryWayBackLeadsToTheModesHome) {
                           {"ThemeSelect", true},
                           {"CharacterSelect", false},
                           {"CharacterSelect", true}};
+    const size_t listeners = gdm()->OnChangeTheme.Count();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scene << (c.key ? " key" : " button"));
         Open(c.scene);
@@ -262,6 +264,35 @@ TEST_F(ShopScreens, EveryWayBackLeadsToTheModesHome) {
         EXPECT_EQ(Active(), "Start");
     }
     EXPECT_EQ(Events(ChangeThemePanel::kClickClose), 1);
+    EXPECT_EQ(gdm()->OnChangeTheme.Count(), listeners) << "the screens' themed parts let go";
+}
+
+TEST_F(ShopScreens, TheHomeAndTheStageLeadToTheScreens) {
+    struct Case {
+        const char* from;
+        const char* button;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"Start", "BtnTheme", "ThemeSelect"},
+        {"Start", "BtnCharacter", "CharacterSelect"},
+        {"Stage1", "Shop", "CharacterSelect"},
+    };
+    RateGameDialog::SetCanShowRate(false);  // no rating dialog over the home's buttons
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Open(c.from);
+        GameObject* b = GameObject::Find(c.button);
+        ASSERT_NE(b, nullptr);
+        TapOn(b->GetComponent<ui::Button>());
+        Frames(2);
+        CloseAds();
+        Fade();
+        EXPECT_EQ(Active(), c.scene);
+        const bool shown =
+            std::string(c.scene) == "ThemeSelect" ? themes() != nullptr : shop() != nullptr;
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(ShopScreens, ThemedPartsFollowTheCurrentTheme) {
