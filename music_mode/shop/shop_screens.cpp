@@ -111,6 +111,10 @@ CharacterPanel* BuildCharacterShop(Transform* canvas) {
     auto* row = dots->AddComponent<ui::HorizontalLayoutGroup>();
     row->SetSpacing(24);
     row->SetChildAlignment(TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
     pager->tabPointTrf = dots->transform();
     pager->tabPointPrf = PagerDot();
     pager->tabPoint = Instantiate(PagerDot(), dots->transform())->GetComponent<ui::Image>();
@@ -171,7 +175,7 @@ BobzyMode::ChangeThemePanel* BuildThemeScreen(Transform* canvas) {
 
     GameObject* popup = Stretch("PopupReward", r, false);
     Dimmer(popup->transform());
-    GameObject* card = Node("Card", popup->transform(), {0.5f, 0.5f}, {0, 0}, {860, 900});
+    GameObject* card = Node("Card", popup->transform(), {0.5f, 0.5f}, {0, 360}, {860, 900});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 860, 900, 0.08f));
     Transform* c = card->transform();
     auto* reward = popup->AddComponent<PopupReward>();

@@ -19,7 +19,8 @@ void PopupReward::Awake() {
 
 void PopupReward::ShowUI(const std::string& title, SpritePtr sprite) {
     if (AdsManager* ads = AdsManager::Instance()) {
-        ads->ShowMRec();
+        // Under the popup's card, clear of its button.
+        ads->ShowMRec(AdsManager::Position::BottomCenter);
         ads->HideBanner();
     }
     if (tmprName) tmprName->SetText(title);

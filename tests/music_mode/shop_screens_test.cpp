@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/scroll_rect.h"
 #include "music_mode/game_data_manager.h"
 #include "music_mode/popups/rate_game_dialog.h"
 #include "music_mode/stage_ui_manager.h"
@@ -139,6 +140,20 @@ TEST_F(ShopScreens, ThePagerStepsWithinItsPagesAndMovesTheLitDot) {
     Seconds(1);
     EXPECT_EQ(p->possisi, 2);
     EXPECT_TRUE(p->nextBtn->gameObject()->activeSelf());
+
+    // A swipe to the left, released: one page on, whatever its length.
+    const Vec2 from = ScreenCentre(shop()->tabTrf->parent()->GetComponent<ui::ScrollRect>());
+    p->Prev();
+    Seconds(1);
+    ASSERT_EQ(p->possisi, 1);
+    Drag({from, {from.x - 300, from.y}, {from.x - 600, from.y}}, 0.3f);
+    Seconds(1);
+    EXPECT_EQ(p->possisi, 2);
+    EXPECT_NEAR(p->scrollBar->value(), p->pos[2], 0.01f);
+    EXPECT_EQ(p->tabPointTarget->transform()->GetSiblingIndex(), 2);
+    Drag({from, {from.x + 100, from.y}}, 0.2f);
+    Seconds(1);
+    EXPECT_EQ(p->possisi, 1);
 }
 
 TEST_F(ShopScreens, APagerOfOnePageStaysAtTheStart) {
@@ -182,6 +197,7 @@ TEST_F(ShopScreens, ALockedThemeUnlocksOnItsSecondAdAndIsSavedAtOnce) {
     EXPECT_EQ(gdm()->CurTheme(), ThemeType::SnowNight);
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(themes()->popupReward->tmprName->text(), "Snow Night");
+    EXPECT_GT(Shot("music_theme_reward"), 8);
     const std::string saved = PlayerPrefs::GetString(GameDataManager::kPlayerDataKey, "");
     EXPECT_NE(saved.find(R"("curTheme":1)"), std::string::npos) << saved;
     EXPECT_NE(saved.find(R"("adsCount":2)"), std::string::npos) << saved;
@@ -292,6 +308,7 @@ TEST_F(ShopScreens, TheHomeAndTheStageLeadToTheScreens) {
         const bool shown =
             std::string(c.scene) == "ThemeSelect" ? themes() != nullptr : shop() != nullptr;
         EXPECT_TRUE(shown);
+        EXPECT_GT(Shot(std::string("music_") + c.scene), 8) << "the screen draws";
     }
 }
 
