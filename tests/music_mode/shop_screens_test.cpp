@@ -220,7 +220,12 @@ TEST_F(ShopScreens, AnUnlockedThemeBecomesCurrentAndOpensTheMixStageInItsLook) {
     ASSERT_NE(day, nullptr);
     gdm()->UnlockTheme(gdm()->Data().FindTheme(ThemeType::SnowNight));
     Open("ThemeSelect");
+    StartAds();
     TapOn(Tile(ThemeType::SnowNight));
+    Frames(2);
+    CloseAds();  // the tile's interstitial, and the mix button's after it
+    Frames(2);
+    CloseAds();
     Fade();
     EXPECT_EQ(Active(), "Stage1");
     EXPECT_EQ(gdm()->CurTheme(), ThemeType::SnowNight);
