@@ -10,12 +10,15 @@
 #include <string>
 
 #include "core/core_game.h"
+#include "core/panel_loading.h"
 #include "engine/app/platform_services.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/render/render_service.h"
 #include "engine/render/shapes.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/sdk.h"
+#include "engine/sdk/settings.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/rect_transform.h"
@@ -40,8 +43,13 @@ class BenchGame {
         sdk::Sdk::Reset();
         eng_ = std::make_unique<Engine>();
         eng_->Service<PlatformServices>();
+        // A returning player: consent known, the loading panel confirmed.
+        std::ofstream(dir_ / sdk::Settings::kFileName)
+            << R"({"consent": {"scenario": "already_known"}})";
+        sdk::Settings::Reload();
+        SaveStore::Save<bool>(PanelLoading::kConfirmLoading, true);
         RegisterGameContent();
-        SceneManager::LoadScene(0);
+        StartGame();
     }
     ~BenchGame() {
         eng_.reset();
@@ -54,10 +62,12 @@ class BenchGame {
         ManagerGame* hub = nullptr;
         eng_->StepUntil(
             [&] {
+                // The app-open ad near the end of the bar, closed as the player closes it.
+                if (sdk::AdOverlay::FullscreenShowing()) sdk::AdOverlay::CloseFullscreen();
                 hub = ManagerGame::Existing();
                 return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
             },
-            5);
+            30);
         eng_->StepSeconds(1.5f);
         return hub ? hub->homePanel.get() : nullptr;
     }
