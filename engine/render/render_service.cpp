@@ -55,7 +55,8 @@ void RenderService::SetScreenSurfaceSize(int w, int h) {
 void RenderService::Render() {
     if (!everyFrame_) return;
     if (screen_.width() == 0) SetScreenSurfaceSize(Screen::Width() / 2, Screen::Height() / 2);
-    RenderFrame(screen_);
+    // The frame's layout pass has just run, with nothing in between.
+    DrawFrame(screen_);
 }
 
 template <class F>
@@ -72,6 +73,10 @@ void RenderService::Recorded(Surface& s, F draw) {
 
 void RenderService::RenderFrame(Surface& s) {
     if (canvases_) canvases_->EnsureLayout();
+    DrawFrame(s);
+}
+
+void RenderService::DrawFrame(Surface& s) {
     Recorded(s, [&] {
         Raster::Fill(s, {0, 0, s.width(), s.height()}, letterboxColor);
         float scale = float(s.width()) / float(std::max(1, Screen::Width()));

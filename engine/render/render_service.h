@@ -76,6 +76,7 @@ class RenderService : public EngineService {
     Color letterboxColor = Color::Black();
 
   private:
+    void DrawFrame(Surface& s);  // RenderFrame without settling the layout first
     void RenderCamera(Camera* cam, Surface& s, float scale);
     void DrawSorted(Camera* cam, RenderContext& ctx);
     // Runs `draw` recording into `s`, then plays it back (or joins a recording under way).
