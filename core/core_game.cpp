@@ -1,9 +1,11 @@
 #include "core/core_game.h"
 
+#include "app/canvas_block_raycast.h"
 #include "app/get_audio_input.h"
 #include "core/get_touch_listener.h"
 #include "core/global_config.h"
 #include "core/mode_play_select.h"
+#include "core/native_ad_views.h"
 #include "core/panel_actions.h"
 #include "core/panel_rating.h"
 #include "core/setting.h"
@@ -81,6 +83,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     hub->panelModePlay = modePlay;
     list->nativeAds = NativeAdTileTemplate();
     hub->levelManager = lm;
+    hub->canvasRoot = canvas->GetComponent<Canvas>();
     lm->menuGame = menu;
     lm->menuMiniGame = listMenu;
     step->camController = menu->cameraController;
@@ -101,6 +104,7 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     UiObject::Rect(popups)->SetAnchors({0, 0}, {1, 1});
     UiObject::Rect(popups)->SetSizeDelta({0, 0});
     Setting::RegisterTemplate();
+    CanvasBlockRaycast::RegisterTemplate();
     GlobalConfig::Ins()->panelRating = PanelRating::Build(popups->transform());
     Ref<ManagerGame> hubRef(hub);
     foundation::SetRoomLockHook([hubRef](bool locked) {

@@ -1,4 +1,5 @@
 #include "core/game_lose.h"
+#include "core/immersive_ads.h"
 #include "core/ui_kit.h"
 
 using namespace engine;
@@ -7,6 +8,8 @@ using namespace ui_kit;
 GameLose* GameLose::Build(Transform* parent) {
     GameObject* root = Stretch("PanelLose", parent, false);
     auto* panel = root->AddComponent<GameLose>();
+    // The outside SDK's native card, between the MREC and the banner.
+    AddImmersiveAds(root);
     Dimmer(root->transform());
     // The card keeps clear of the medium rectangle shown under it and the banner at the bottom.
     GameObject* card = Node("Card", root->transform(), {0.5f, 1}, {0, -590}, {880, 780});

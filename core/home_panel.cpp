@@ -9,6 +9,7 @@
 #include "core/panel_complete_mini_game.h"
 #include "core/tut_controller.h"
 #include "core/ui_element_mini_game.h"
+#include "core/ui_mini_game.h"
 #include "engine/storage/save_store.h"
 #include "foundation/simple_pool.h"
 #include "services/ads_manager.h"
@@ -71,8 +72,13 @@ void HomePanel::OnEnable() {
 
 void HomePanel::OnDisable() {
     if (AdsManager* ads = Ads(); ads && ads->IsMrecShow()) ads->HideMRec();
-    // The zone this screen started ends with it, or it would keep refusing the banner.
-    if (MrecBannerController* zone = MrecBannerController::I()) zone->HideBanner();
+    // The zone this screen started ends with it, or it would keep refusing the banner; unless
+    // the list screen, opening over it, has just started the zone for itself.
+    ManagerGame* hub = ManagerGame::Existing();
+    const bool listTookZone =
+        hub && hub->panelListGame && hub->panelListGame->gameObject()->activeInHierarchy();
+    if (MrecBannerController* zone = MrecBannerController::I(); zone && !listTookZone)
+        zone->HideBanner();
     ReturnTiles();
     if (!isPressMinGame)
         if (AdsManager* ads = Ads()) ads->ShowBanner();

@@ -1,3 +1,4 @@
+#include "core/immersive_ads.h"
 #include "core/panel_complete_mini_game.h"
 #include "core/state_animator.h"
 #include "core/ui_kit.h"
@@ -8,6 +9,8 @@ using namespace ui_kit;
 PanelCompleteMiniGame* PanelCompleteMiniGame::Build(Transform* parent) {
     GameObject* root = Stretch("PanelCompleteMiniGame", parent, false);
     auto* panel = root->AddComponent<PanelCompleteMiniGame>();
+    // The outside SDK's native card, between the MREC and the banner.
+    AddImmersiveAds(root);
     Dimmer(root->transform(), Color(0.08f, 0.06f, 0.2f, 0.88f));
     GameObject* content = Stretch("Content", root->transform());
     StateAnimator::Add(root, content, "Intro_Complete", 0.35f);

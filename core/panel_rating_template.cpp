@@ -1,4 +1,5 @@
 #include "core/panel_rating.h"
+#include "core/show_mrec_on_rate.h"
 #include "core/ui_kit.h"
 
 using namespace engine;
@@ -7,11 +8,13 @@ using namespace ui_kit;
 PanelRating* PanelRating::Build(Transform* parent) {
     GameObject* root = Stretch("PanelRating", parent, false);
     auto* p = root->AddComponent<PanelRating>();
+    // After the prompt's own enable (the zone gives way): the MREC at the bottom centre.
+    root->AddComponent<ShowMrecOnRate>();
     p->_goldStar = StarSprite(palette::kGold, 130);
     p->_silverStar = StarSprite(Color::Hex("#C9C7D6"), 130);
     Dimmer(root->transform());
-    // Above the banner; the MREC gives way while the prompt is up.
-    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 80}, {880, 860});
+    // Clear above the MREC the prompt shows at the bottom centre.
+    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 170}, {880, 860});
     AddImage(card, Color::White(), RoundedSprite(palette::kCard, 880, 860, 0.08f));
     Transform* c = card->transform();
 

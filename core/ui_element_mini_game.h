@@ -46,6 +46,3 @@ class UIElementMiniGame : public GameUnit {
 // Returns a list's tiles and ad cells to their pools and empties both lists.
 void ReturnListTiles(std::vector<engine::Ref<UIElementMiniGame>>& tiles,
                      std::vector<engine::Ref<GameUnit>>& ads);
-
-// The native-ad tile of the lists: a placeholder card until native ads fill it.
-engine::PrefabRef NativeAdTileTemplate();

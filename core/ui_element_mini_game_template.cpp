@@ -37,19 +37,3 @@ PrefabRef UIElementMiniGame::Template() {
     });
     return prefab;
 }
-
-PrefabRef NativeAdTileTemplate() {
-    static PrefabRef prefab = MakePrefab("NativeAdTile", [](GameObject& root) {
-        RectTransform* rt = UiObject::Rect(&root);
-        rt->SetSizeDelta({220, 280});
-        auto* layout = root.AddComponent<ui::LayoutElement>();
-        layout->SetPreferredWidth(220);
-        layout->SetPreferredHeight(280);
-        root.AddComponent<GameUnit>();
-        AddImage(&root, Color::White(), RoundedSprite(Color(1, 1, 1, 0.9f), 220, 280, 0.15f));
-        Label("Ad", root.transform(), {0.5f, 0.5f}, {0, 30}, {200, 90}, "Ad", 64, palette::kGrey);
-        Label("Sponsored", root.transform(), {0.5f, 0}, {0, 50}, {210, 50}, "Sponsored", 32,
-              palette::kGrey);
-    });
-    return prefab;
-}

@@ -6,7 +6,8 @@
 #include "app/sound_controller.h"
 #include "core/core_game.h"
 #include "core/global_config.h"
-#include "core/ui_kit.h"
+#include "core/native_ad_views.h"
+#include "core/panel_no_internet.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -23,30 +24,6 @@ GameObject* Child(GameObject* parent, const char* name, bool active = true) {
     GameObject* g = GameObject::Create(name, parent ? parent->transform() : nullptr);
     g->SetActive(active);
     return g;
-}
-
-// The native-ad panel that follows an interstitial holds game time still until it is closed;
-// until native ads draw it themselves, it is a dimmed card with a close button.
-void MakeNativeFullPanel(GameObject* canvas, GameObject* services) {
-    NativeFullController* native =
-        services ? services->GetComponent<NativeFullController>() : nullptr;
-    if (!native) return;
-    using namespace ui_kit;
-    GameObject* root = Stretch("NativeFull", canvas->transform(), false);
-    Dimmer(root->transform(), Color(0, 0, 0, 0.85f));
-    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 1100});
-    AddImage(card, Color::White(), RoundedSprite(palette::kCard, 860, 1100, 0.08f));
-    Label("Sponsored", card->transform(), {0.5f, 1}, {0, -90}, {800, 80}, "Sponsored", 48,
-          palette::kGrey);
-    Label("Headline", card->transform(), {0.5f, 0.5f}, {0, 60}, {800, 120}, "Test native ad", 70,
-          palette::kInk);
-    ui::Button* close = IconButton("BtnClose", card->transform(), {1, 1}, {-70, -70}, 110, "\u2715",
-                                   palette::kGrey);
-    Ref<NativeFullController> ref(native);
-    close->onClick.AddListener([ref] {
-        if (ref) ref->HideNativeFull();
-    });
-    native->_nativeFull = root;
 }
 
 std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME mode) {
@@ -93,7 +70,10 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     lm->lvHalloween = ladder.halloween;
     lm->lvSpecials = ladder.specials;
     MrecBannerController::Build(canvas->transform());
-    MakeNativeFullPanel(canvas, services);
+    if (NativeFullController* native =
+            services ? services->GetComponent<NativeFullController>() : nullptr)
+        BuildNativeFullPanel(canvas->transform(), native);
+    PanelNoInternet::Build(canvas->transform());
     // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
     core.Activate();

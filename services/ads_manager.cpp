@@ -172,8 +172,9 @@ void AdsManager::RunCallBackInters() {
     Run(cb);
 }
 
-void AdsManager::ShowNativeFull() {
-    if (NativeFullController* n = NativeFullController::I()) n->ShowNativeFull();
+bool AdsManager::ShowNativeFull() {
+    NativeFullController* n = NativeFullController::I();
+    return n && n->ShowNativeFull();
 }
 
 // ---- rewarded ----
@@ -293,8 +294,7 @@ void AdsManager::Update() {
         engine::GameObject* close = _btnCloseMrecFake.get();
         if (close && close->activeInHierarchy()) CloseIntersFake_OnClick();
         Input::TakeKey(KeyCode::Escape);
-    } else if (native && native->IsShowNative) {
-        native->HideNativeFull();
+    } else if (native && native->BackKey()) {
         Input::TakeKey(KeyCode::Escape);
     }
 }

@@ -146,7 +146,8 @@ class AdsManager : public engine::Component {
     void Gate(std::function<void()> actionDone, const std::string& placement, bool ignoreCapping,
               bool ignoreRate);
     void KeepCallBackInters(std::function<void()> actionDone);
-    void ShowNativeFull();
+    // False when the panel stays shut (then nothing waits for its close).
+    bool ShowNativeFull();
     void ShowIntersFake();
     engine::Routine IE_ShowIntersFake();
     void EndReward(bool granted);

@@ -113,7 +113,8 @@ void AdsManager::StartInterstitial() {
                        [](AdsManager&, const std::string&, const Mediation::AdInfo&) {});
     subscriptions_.Add(
         this, ev.OnAdHidden, [](AdsManager& a, const std::string&, const Mediation::AdInfo&) {
-            a.ShowNativeFull();
+            // No panel to close: the waiting callback runs now.
+            if (!a.ShowNativeFull()) a.RunCallBackInters();
             a._timeCloseAds = engine::Time::unscaledTime();
             a._isCanShowAOAWhenBackToGame = true;
             a.Invoke(kLoadInterstitialInvoke, kReloadDelay, [&a] { a.LoadInterstitial(); });

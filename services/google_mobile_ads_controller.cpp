@@ -3,6 +3,7 @@
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/consent.h"
 #include "engine/sdk/settings.h"
+#include "foundation/holds.h"
 #include "services/admob_manager.h"
 #include "services/ads_manager.h"
 
@@ -48,7 +49,8 @@ void GoogleMobileAdsController::OnDestroy() {
 
 void GoogleMobileAdsController::Start() {
     holding_ = true;
-    Time::SetTimeScale(0);
+    // A named hold: the other pauses (the offline overlay, the settings) give back only theirs.
+    foundation::GamePause().Hold(kPauseHolder);
     StartCoroutine(ResumeSafety());
 
     sdk::AdNetwork::SetiOSAppPauseOnBackground(true);
@@ -96,7 +98,7 @@ void GoogleMobileAdsController::ResumeGame() {
     if (_isDidResumeGame) return;
     _isDidResumeGame = true;
     holding_ = false;
-    Time::SetTimeScale(1);
+    foundation::GamePause().Release(kPauseHolder);
 }
 
 void GoogleMobileAdsController::InitializeGoogleMobileAds() {

@@ -22,6 +22,7 @@ class GoogleMobileAdsController : public engine::Component {
     engine::Ref<GoogleMobileAdsConsentController> _consentController;
 
     // True while this controller keeps game time at zero.
+    static constexpr const char* kPauseHolder = "Consent";
     bool IsHoldingGameTime() const { return !_isDidResumeGame && holding_; }
 
     void OpenPrivacyOptions();

@@ -50,7 +50,12 @@ void MrecBannerController::ShowBannerCustomRefreshNoCapping() {
 
 Routine MrecBannerController::Zone() {
     AdsManager* ads = AdsManager::Instance();
-    if (!ads || ads->IsMrecShow()) co_return;
+    // An MREC already up through the facade belongs to its screen, which brings the banner back
+    // when it hides it: the zone stands down instead of keeping the banner away for good.
+    if (!ads || ads->IsMrecShow()) {
+        _isShow = false;
+        co_return;
+    }
     if (ads->IsMrecLoaded()) {
         ShowMREC();
         if (GameObject* zone = _mrecBannerZone.get()) zone->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "foundation/holds.h"
 #include "services/ads_manager.h"
+#include "services/remote_config_control.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& g, bool on) {
@@ -17,10 +18,15 @@ void NativeFullController::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
 }
 
-void NativeFullController::ShowNativeFull() {
+bool NativeFullController::ShowNativeFull() {
+    AdsManager* ads = AdsManager::Instance();
+    // Its panel gone with the scene that drew it: no invisible pause nobody can close.
+    if (!_nativeFull) return false;
+    if ((ads && ads->IsRemoveAds()) ||
+        !RemoteConfigControl::ValueOrDefault(EnumRemoteVarible::native_ad_on_off).AsBool())
+        return false;
     SetActive(_nativeFull, true);
     SetActive(_blockClick, true);
-    AdsManager* ads = AdsManager::Instance();
     // Opened again while open: the MREC is already hidden, keep what was up the first time.
     if (!IsShowNative && ads) {
         IsShowMrec = ads->IsMrecShow();
@@ -32,6 +38,14 @@ void NativeFullController::ShowNativeFull() {
         ads->ShowBanner();
         ads->HideMRec();
     }
+    return true;
+}
+
+bool NativeFullController::BackKey() {
+    if (!IsShowNative) return false;
+    // No close before the countdown is over, the key included; a panel without its view closes.
+    if (!_view || _view->CanClose()) HideNativeFull();
+    return true;
 }
 
 void NativeFullController::HideNativeFull() {

@@ -3,6 +3,7 @@
 // is not ready): game time stands still while it is open; closing it gives time back,
 // restores the MREC that was up and runs the interstitial's waiting callback.
 #include "engine/engine.h"
+#include "services/native_ads_banner_view.h"
 
 class NativeFullController : public engine::Component {
   public:
@@ -15,9 +16,15 @@ class NativeFullController : public engine::Component {
     bool IsShowCustomMrec = false;
     bool IsShowNative = false;
 
-    void ShowNativeFull();
+    // The large view inside the panel (its countdown and close button).
+    engine::Ref<NativeAdsBannerView> _view;
+
+    // False when the panel stays shut (ads removed, remote "native_ad_on_off" off).
+    bool ShowNativeFull();
     // The panel's close button.
     void HideNativeFull();
+    // The back key: closes the panel once its close button shows; true when the panel is up.
+    bool BackKey();
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,9 +4,8 @@
 #include "engine/device/app_info.h"
 #include "engine/device/network.h"
 #include "engine/device/screen.h"
+#include "foundation/holds.h"
 #include "services/ads_manager.h"
-#include "services/google_mobile_ads_controller.h"
-#include "services/native_full_controller.h"
 
 using namespace engine;
 
@@ -15,13 +14,6 @@ constexpr const char* kSteps[] = {
     "=== Step Data ===", "=== Step ATT ===", "=== Step AppsFlyers ===", "=== Step Firebase ===",
     "=== Step AOA ===",  "=== Step Ads ===", "=== Step Show AOA ==="};
 
-// The pauses of the services that work through game time; the watch never ends them.
-bool OtherPauseHeld() {
-    if (auto* c = GoogleMobileAdsController::Instance(); c && c->IsHoldingGameTime()) return true;
-    if (auto* n = NativeFullController::I(); n && n->IsShowNative) return true;
-    if (auto* a = AdsManager::Instance(); a && a->IsIntersFakeShow()) return true;
-    return false;
-}
 }  // namespace
 
 bool SdkAutoInitializer::InternetAvailable() {
@@ -41,7 +33,7 @@ void SdkAutoInitializer::Awake() {
 void SdkAutoInitializer::OnDestroy() {
     if (duplicate_) return;
     if (instance.get() == this) instance.reset();
-    if (ownPause_ && !OtherPauseHeld()) Time::SetTimeScale(1);
+    if (ownPause_) foundation::GamePause().Release(kPauseHolder);
 }
 
 void SdkAutoInitializer::Start() {
@@ -67,15 +59,13 @@ void SdkAutoInitializer::Start() {
 // hold, a native panel or a fake interstitial keeps its own.
 void SdkAutoInitializer::WatchTick() {
     if (!InternetAvailable()) {
-        if (Time::timeScale() != 0) {
-            ownPause_ = true;
-            Time::SetTimeScale(0);
-        }
+        ownPause_ = true;
+        foundation::GamePause().Hold(kPauseHolder);
         return;
     }
     if (!ownPause_) return;
     ownPause_ = false;
-    if (!OtherPauseHeld()) Time::SetTimeScale(1);
+    foundation::GamePause().Release(kPauseHolder);
 }
 
 Routine SdkAutoInitializer::Loading() {

@@ -30,6 +30,7 @@ class SdkAutoInitializer : public SingletonMonoBehavier<SdkAutoInitializer> {
 
     static bool InternetAvailable();
     // True while the internet watch holds game time at zero.
+    static constexpr const char* kPauseHolder = "InternetWatch";
     bool IsHoldingGameTime() const { return ownPause_; }
 
     engine::Routine Init(std::shared_ptr<engine::AsyncOperation> op);

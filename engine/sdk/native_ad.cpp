@@ -29,10 +29,13 @@ NativeAd::NativeAd(std::string unit, unsigned serial, std::function<void()> onIm
     headline_ = Settings::Text("ad_network.native.headline", "Test native ad");
     callToAction_ = Settings::Text("ad_network.native.call_to_action", "Install");
     advertiser_ = Settings::Text("ad_network.native.advertiser", "Test advertiser");
-    icon_ = std::make_shared<const Image>(GenerateIcon(kIconSize, serial));
+    // A garbled ad (tests, the settings file) may come without its pictures.
+    if (Settings::Flag("ad_network.native.icon", true))
+        icon_ = std::make_shared<const Image>(GenerateIcon(kIconSize, serial));
     adChoices_ = std::make_shared<const Image>(GenerateAdChoicesLogo(kAdChoicesSize));
-    images_.push_back(
-        std::make_shared<const Image>(GeneratePicture(kImageWidth, kImageHeight, serial)));
+    if (Settings::Flag("ad_network.native.image", true))
+        images_.push_back(
+            std::make_shared<const Image>(GeneratePicture(kImageWidth, kImageHeight, serial)));
     response_ = detail::AdResponse(AdKind::Native);
 }
 

@@ -10,19 +10,11 @@
 #include "foundation/ui_manager.h"
 #include "services/native_full_controller.h"
 #include "support/game_driver.h"
+#include "support/rooms_probe.h"
 
 using namespace engine;
 
 namespace {
-
-// Home building's room panel, as far as the popup sees it.
-class RoomsProbe : public Component, public IPanelBuildHome {
-  public:
-    std::vector<bool> locks;
-    void SetUpRooms() override {}
-    bool CheckShowIconWarning() override { return false; }
-    void LockClickRoom(bool locked) override { locks.push_back(locked); }
-};
 
 class CoreSetting : public GameDriver {
   protected:
@@ -149,9 +141,12 @@ TEST_F(CoreSetting, ClosingGivesBackOnlyItsOwnPause) {
     NativeFullController::I()->HideNativeFull();
     EXPECT_EQ(Time::timeScale(), 1);
 
-    // The other way round: the native panel closing leaves the popup's pause in place.
+    // The other way round: the native panel closing leaves the popup's pause in place (the
+    // panel covers the screen, so the popup is opened as its buttons open it).
     NativeFullController::I()->ShowNativeFull();
-    OpenFromHome();
+    UIManager::Ins()->OpenUI<Setting>();
+    Seconds(0.4f);
+    ASSERT_TRUE(SettingUp());
     NativeFullController::I()->HideNativeFull();
     EXPECT_EQ(Time::timeScale(), 0);
     setting()->btnClosed->Press();

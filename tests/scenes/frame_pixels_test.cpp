@@ -30,7 +30,7 @@ uint64_t HashOf(const Image& img) {
 }
 
 const std::map<std::string, uint64_t> kRecorded = {
-    {"home", 0x32debd8dea39a2dcull},
+    {"home", 0xd385dedb4d49425eull},
     {"CrewMatch@0-curtain", 0xcb40c3cfaac984e6ull},
     {"CrewMatch@0", 0x172f39b947caf4a5ull},
     {"HandCatch@1-curtain", 0x68b9efb193fe4517ull},

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/sound_controller.h"
+#include "core/ui_mini_game.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
 #include "services/ads_manager.h"
@@ -105,7 +106,11 @@ TEST_F(CoreGameScene, AHomeTileWinLeavesBehindAnInterstitialAndTheNativePanelAft
     EXPECT_TRUE(Shot("native"));
     EXPECT_FALSE(
         homeScreen->gameObject()->activeInHierarchy());  // the way home waits for the panel
-    TapOn(native->_nativeFull->transform()->Find("Card/BtnClose")->GetComponent<ui::Button>());
+    // Its close button shows after three seconds of real time, game time standing still.
+    EXPECT_FALSE(native->_view->CanClose());
+    Seconds(3.1f);
+    ASSERT_TRUE(native->_view->CanClose());
+    TapOn(native->_view->_btnClose.get());
     Frames(2);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(homeScreen->gameObject()->activeInHierarchy());
@@ -140,6 +145,30 @@ TEST_F(CoreGameScene, EveryHomeScreenStartsTheAdZoneAndTheBannerFollowsIt) {
         LM()->menuGame->BackHome(0);
         Frames(2);
     }
+}
+
+TEST_F(CoreGameScene, TheListScreenTakesTheZoneOverFromHomeAndGivesTheBannerBack) {
+    HomePanel* home = Hub()->homePanel.get();
+    MrecBannerController* zone = MrecBannerController::I();
+    AdsManager* ads = AdsManager::Instance();
+    auto mrecUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->MrecUnit()); };
+    auto bannerUp = [&] { return sdk::MediationScript::IsAdViewVisible(ads->BannerUnit()); };
+    Seconds(4.0f);  // part of the home screen's zone time
+    TapOn(home->btnMiniGame.get());
+    Seconds(1.0f);
+    ASSERT_TRUE(Hub()->panelListGame->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(home->gameObject()->activeInHierarchy());
+    // The list's own zone: MREC up, banner away, for the whole remote time counted afresh.
+    EXPECT_TRUE(zone->_isShow);
+    EXPECT_TRUE(mrecUp());
+    EXPECT_FALSE(bannerUp());
+    EXPECT_TRUE(Shot("list-zone"));
+    Seconds(8.0f);
+    EXPECT_TRUE(zone->_isShow);
+    Seconds(1.5f);
+    EXPECT_FALSE(zone->_isShow);
+    EXPECT_FALSE(mrecUp());
+    EXPECT_TRUE(bannerUp());
 }
 
 TEST_F(CoreGameScene, HomeTilesShowADrawnPictureOfTheirGameAndNoName) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/native_ad_views.h"
 #include "core/panel_loading.h"
 #include "engine/audio/audio_mix_core.h"
 #include "engine/audio/audio_system.h"
@@ -369,6 +370,10 @@ int GameDriver::Events(const std::string& name) {
 void GameDriver::StartAds() {
     testing_support::UseSdkSettings(dir_->path(), testing_support::InstantSdkSettings());
     services = testing_support::InstantiateServices();
+    // The game scene draws the native panel on its own canvas, as the scene does when it is made.
+    if (built_)
+        if (GameObject* canvas = GameObject::Find("Canvas"))
+            BuildNativeFullPanel(canvas->transform(), NativeFullController::I());
     Frames(2);
     ads()->Init();
     Seconds(1.0f);
