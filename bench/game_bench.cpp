@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "core/bg_controller.h"
 #include "core/core_game.h"
 #include "core/panel_loading.h"
 #include "engine/app/platform_services.h"
@@ -43,9 +46,9 @@ class BenchGame {
         sdk::Sdk::Reset();
         eng_ = std::make_unique<Engine>();
         eng_->Service<PlatformServices>();
-        // A returning player: consent known, the loading panel confirmed.
-        std::ofstream(dir_ / sdk::Settings::kFileName)
-            << R"({"consent": {"scenario": "already_known"}})";
+        // A returning player: consent known and the terms accepted, so nothing covers Play.
+        nlohmann::json settings = {{"consent", {{"scenario", "already_known"}}}};
+        std::ofstream(dir_ / sdk::Settings::kFileName, std::ios::trunc) << settings.dump(2);
         sdk::Settings::Reload();
         SaveStore::Save<bool>(PanelLoading::kConfirmLoading, true);
         RegisterGameContent();
@@ -62,12 +65,12 @@ class BenchGame {
         ManagerGame* hub = nullptr;
         eng_->StepUntil(
             [&] {
-                // The app-open ad near the end of the bar, closed as the player closes it.
+                // The app-open ad near the end of the loading bar: closed as the player closes it.
                 if (sdk::AdOverlay::FullscreenShowing()) sdk::AdOverlay::CloseFullscreen();
                 hub = ManagerGame::Existing();
                 return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
             },
-            30);
+            15);
         eng_->StepSeconds(1.5f);
         return hub ? hub->homePanel.get() : nullptr;
     }
@@ -145,6 +148,21 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["covered"] = double(rs.coveredLastFrame());
 }
 
+// The same with the device camera's moving picture behind the level.
+void BM_DrawnFrameCameraPicture(benchmark::State& state) {
+    BenchGame g;
+    Open(g, int(state.range(0)), state);
+    if (!BGController::Ins()->OnCamera()) state.SkipWithError("no camera picture");
+    state.SetLabel(LadderName(int(state.range(0))));
+    Surface s(540, 960);
+    RenderService::Get().RenderFrame(s);
+    for (auto _ : state) {
+        g.eng().Step();  // the picture moves on
+        RenderService::Get().RenderFrame(s);
+        benchmark::DoNotOptimize(s.pixels().data());
+    }
+}
+
 void BM_LogicFrame(benchmark::State& state) {
     BenchGame g;
     const int level = int(state.range(0));
@@ -207,6 +225,7 @@ void EachLevelOnOneAndFourThreads(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_DrawnFrame)->Apply(EachLevelOnOneAndFourThreads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameCameraPicture)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogicFrame)->Apply(EachLevel)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLayout)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,7 +1,5 @@
 #pragma once
-// The camera buttons of an in-level menu and the buttons shown over the live picture. Only their
-// looks and switches are here; turning the device-camera background on comes with the
-// background itself.
+// The camera buttons of an in-level menu and the buttons shown over the live picture.
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -10,8 +8,22 @@ class PanelRealCamera : public engine::Component {
   public:
     engine::Ref<engine::ui::Button> _btnOffCamera;
     engine::Ref<engine::ui::Button> _btnToggleCamera;
+
+    static constexpr float kToggleLock = 2;  // seconds the switch button rests after a use
+    static constexpr const char* kEnableToggleInvoke = "EnableToggle";
+
     // The off and switch buttons are shown exactly when isActive.
     void HideUIButton(bool isActive);
+    // The application's page of the system settings.
+    void OpenSettingDevice();
+    void OnClickedOffCamera();
+    void OnClickedToggleCamera();
+
+    void Start() override;
+    void OnEnable() override;
+
+  private:
+    void LockToggle();
 };
 
 class CameraController : public engine::Component {
@@ -31,7 +43,8 @@ class CameraController : public engine::Component {
     void OnClickedOpenCamera();
 
     void Awake() override;
-};
+    void OnApplicationPause(bool paused) override;
 
-// Turns the device-camera background off wherever it runs (the home screen asks for it).
-void StopCameraBackground();
+  private:
+    void TurnOn();
+};

@@ -2,6 +2,8 @@
 
 #include "app/canvas_block_raycast.h"
 #include "app/get_audio_input.h"
+#include "core/bg_controller.h"
+#include "core/get_camera.h"
 #include "core/get_touch_listener.h"
 #include "core/global_config.h"
 #include "core/mode_play_select.h"
@@ -28,6 +30,8 @@ Camera* BuildGameCamera() {
     cam->SetOrthographicSize(5);
     cam->SetClearFlags(CameraClearFlags::SolidColor);
     cam->SetBackgroundColor(Color::Hex("#8FD3F4"));
+    // The screens draw as an overlay: there is no interface camera.
+    g->AddComponent<GetCamera>()->_camera = cam;
     return cam;
 }
 
@@ -95,6 +99,11 @@ CoreGame BuildCoreGame(Transform* canvas, Camera* pictureCamera) {
     photo->namePhoto = kPhotoName;
     photo->panelWinCameraGame = complete;
     photo->cameraPhoto = pictureCamera;
+    Canvas* photoCanvas = nullptr;
+    BGController* bg = BGController::Build(pictureCamera, &photoCanvas);
+    bg->menuGame = menu;
+    bg->menuMiniGame = listMenu;
+    photo->canvasCamera = photoCanvas;
 
     SimplePool::poolTypes.try_emplace(PoolType::UIMiniGame, UIElementMiniGame::Template());
     panel_actions::WireAdsHooks();

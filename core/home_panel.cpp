@@ -1,7 +1,7 @@
 #include "core/home_panel.h"
 
 #include "app/sound_controller.h"
-#include "core/camera_controller.h"
+#include "core/bg_controller.h"
 #include "core/global_config.h"
 #include "core/level_manager.h"
 #include "core/manager_game.h"
@@ -47,7 +47,7 @@ void HomePanel::OnEnable() {
     BuildTiles();
     if (rectListGame) rectListGame->SetAnchoredPosition({0, 0});
     // Stopping the picture also clears the camera-on flag, so the next level shows its background.
-    StopCameraBackground();
+    if (BGController* bg = BGController::Existing()) bg->StopCamera();
     IPanelBuildHome* build = BuildHome(panelBuildHome);
     if (iconWarringBuild) iconWarringBuild->SetActive(build && build->CheckShowIconWarning());
     gc->modeGame = MODEGAME::COREMODE;

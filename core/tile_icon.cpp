@@ -20,6 +20,21 @@ Layer Shape(ShapeKind kind, Vec2 centre, Vec2 size, Color fill, float rotation, 
     return l;
 }
 
+Layer Hex(ShapeKind kind, Vec2 centre, Vec2 size, const char* fill, float rotation,
+          const char* outline, float outlineWidth) {
+    return Shape(kind, centre, size, Color::Hex(fill), rotation,
+                 outline ? Color::Hex(outline) : Color::Clear(), outline ? outlineWidth : 0);
+}
+
+Layer Labelled(ShapeKind kind, Vec2 centre, Vec2 size, const char* fill, const std::string& label,
+               const char* labelColor, float labelSize) {
+    Layer l = Hex(kind, centre, size, fill);
+    l.shape.label = label;
+    l.shape.labelColor = Color::Hex(labelColor);
+    l.shape.labelSize = labelSize;
+    return l;
+}
+
 namespace {
 // Source-over blend of one layer into the picture, each picture pixel mapped back into the
 // layer's own (unrotated) texture; nothing shows outside the card (`clip`'s alpha).

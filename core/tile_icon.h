@@ -1,6 +1,7 @@
 #pragma once
 // A tile picture drawn from shapes: layers laid back to front into one texture, so that a list
 // tile shows what its mini-game is about without any art file.
+#include <string>
 #include <vector>
 
 #include "engine/render/shapes.h"
@@ -20,6 +21,14 @@ struct Layer {
 Layer Shape(engine::ShapeKind kind, engine::Vec2 centre, engine::Vec2 size, engine::Color fill,
             float rotation = 0, engine::Color outline = engine::Color::Clear(),
             float outlineWidth = 0);
+
+// The same with "#RRGGBB" colours; no outline colour means none.
+Layer Hex(engine::ShapeKind kind, engine::Vec2 centre, engine::Vec2 size, const char* fill,
+          float rotation = 0, const char* outline = nullptr, float outlineWidth = 3);
+
+// A shape with a text label on it ("#RRGGBB" colours).
+Layer Labelled(engine::ShapeKind kind, engine::Vec2 centre, engine::Vec2 size, const char* fill,
+               const std::string& label, const char* labelColor, float labelSize = 0);
 
 // The picture: a rounded card of `background`, then the layers.
 engine::SpritePtr Draw(engine::Color background, const std::vector<Layer>& layers);

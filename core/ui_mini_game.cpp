@@ -10,6 +10,7 @@
 #include "core/ui_element_mini_game.h"
 #include "foundation/simple_pool.h"
 #include "foundation/ui_manager.h"
+#include "foundation/utilities.h"
 #include "services/ads_manager.h"
 #include "services/mrec_banner_controller.h"
 
@@ -94,10 +95,9 @@ void UIMiniGame::OnClickedBtnClose() {
             if (lm) lm->StopExitMiniGame();
             hub->ActivePanel(TYPEPANEL::HomePanel, true, 0);
         } else if (lm && !lm->lvlCurrObj) {
-            static std::mt19937 rng{std::random_device{}()};
-            gc->SetGamePlay(
-                MODEGAME::COREMODE,
-                static_cast<TypeMiniGame>(std::uniform_int_distribution<int>(0, 19)(rng)));
+            gc->SetGamePlay(MODEGAME::COREMODE,
+                            static_cast<TypeMiniGame>(
+                                std::uniform_int_distribution<int>(0, 19)(Utilities::random())));
             lm->ResetAndStartAgain();
         }
         gc->isPauseGame = false;

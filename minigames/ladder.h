@@ -19,3 +19,5 @@ LadderTemplates GameLadder();
 // The list tile's picture of a mini-game, drawn once and kept; a plain card with a question
 // mark for a game that has none yet.
 engine::SpritePtr MiniGameIcon(TypeMiniGame type);
+// That card, one for every game without a picture.
+engine::SpritePtr PlaceholderIcon();

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "home_build/build_home.h"
 #include "minigames/ladder.h"
 #include "minigames/level_registry.h"
 #include "services/bootstrapper_3rd.h"
@@ -74,6 +75,7 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
             services ? services->GetComponent<NativeFullController>() : nullptr)
         BuildNativeFullPanel(canvas->transform(), native);
     PanelNoInternet::Build(canvas->transform());
+    AttachHomeBuilding(core);
     // The loading panel opens the home screen once the scene has started.
     core.hub->homePanel->gameObject()->SetActive(false);
     core.Activate();

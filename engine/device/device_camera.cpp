@@ -4,7 +4,8 @@
 namespace engine {
 namespace {
 std::vector<CameraDeviceInfo> Defaults() {
-    return {{"Desktop Back Camera", false, 0, false}, {"Desktop Front Camera", true, 0, false}};
+    // Sensors mounted across the screen, as in a phone held upright.
+    return {{"Desktop Back Camera", false, 90, false}, {"Desktop Front Camera", true, 270, false}};
 }
 // This engine's copy: a new Engine starts from here.
 struct World {

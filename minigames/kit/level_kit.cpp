@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bg_controller.h"
+
 using namespace engine;
 
 namespace level_kit {
@@ -158,8 +160,11 @@ LevelController* SetUpLevel(GameObject& root, TypeMiniGame type, AttributeDiffic
     lc->typeMiniGame = type;
     lc->difficultyLevel = {step};
     Transform* t = root.transform();
-    Draw("Backdrop", t, {0, 0, 0},
-         Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, .fill = sky}, kBackdrop);
+    SpriteRenderer* backdrop =
+        Draw("Backdrop", t, {0, 0, 0},
+             Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, .fill = sky}, kBackdrop);
+    // The device-camera picture takes the backdrop's place while it shows.
+    root.AddComponent<OnCameraAction>()->bg = backdrop->gameObject();
     Text("Title", t, {0, kTitleY, 0}, title, {5.4f, 0.5f}, titleColor, kTitle, 0.36f);
     SpriteRenderer* curtain =
         Draw("Curtain", t, {0, 0, 0}, Paint{.size = {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}},

@@ -10,5 +10,8 @@ engine::PrefabRef CatchBallTemplate();
 engine::PrefabRef PerfectBurgerTemplate();
 engine::PrefabRef ShapeRotateTemplate();
 
+// The list tile's picture of one of these games; null for any other type.
+engine::SpritePtr OwnSweepIcon(TypeMiniGame type);
+
 // Puts them on the ladder by how hard they play.
 void AddOwnSweepTemplates(LadderTemplates& ladder);

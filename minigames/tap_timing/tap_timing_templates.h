@@ -22,7 +22,7 @@ engine::PrefabRef CutMeatTemplate();
 engine::PrefabRef ExtinguishthefireTemplate();
 engine::PrefabRef DrillControllerTemplate();
 
-// The list tile's picture of one of the nine drop-to-target games; null for any other type.
+// The list tile's picture of one of the tap-timing games; null for any other type.
 engine::SpritePtr TapTimingIcon(TypeMiniGame type);
 
 // Puts them on the ladder: the forgiving ones easy, the quick or narrow ones harder.

@@ -66,7 +66,7 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
     for (Case c :
          {Case{"0", "1", false, false}, Case{"1", "2", true, true}, Case{"2", "3", true, false}}) {
         SCOPED_TRACE(c.before);
-        if (c.building) complete()->panelBuildHome = AddBuildHome();
+        complete()->panelBuildHome = c.building ? AddBuildHome() : nullptr;
         WinIn(MODEGAME::COREMODE);
         EXPECT_EQ(complete()->txtStiker->text(), c.before);
         EXPECT_EQ(complete()->objBgTut->activeSelf(), c.tutorial);
@@ -84,6 +84,7 @@ TEST_F(CoreCompletionPanel, EachCompletionPaysOneTicketAndTheFirstShowsTheBuildT
 }
 
 TEST_F(CoreCompletionPanel, BuildLogsItsPressEvenBeforeHomeBuildingIsThere) {
+    complete()->panelBuildHome = {};
     WinIn(MODEGAME::COREMODE);
     TapOn(complete()->btnBuild.get());
     Frames(1);
@@ -204,6 +205,7 @@ TEST_F(CoreCompletionPanel, AWinOfAHomeTileMakesTheNextInterstitialShowWhateverI
 }
 
 TEST_F(CoreCompletionPanel, BuildSaysItsScreenIsNotThereYet) {
+    complete()->panelBuildHome = {};
     WinIn(MODEGAME::COREMODE);
     TapOn(complete()->btnBuild.get());
     EXPECT_TRUE(Log::Contains("home building is not in the game yet"));

@@ -147,8 +147,9 @@ TEST_F(CoreHomeScreen, ButtonsWhoseScreensAreStillToComeSaySoAndLeaveTheScreenUp
         const char* log;
         const char* event;  // logged all the same
     };
-    // A scene without the list screen keeps the home screen up too.
+    // A scene without the list screen or home building keeps the home screen up too.
     hub()->panelListGame = {};
+    home()->panelBuildHome = {};
     for (Case c :
          {Case{"list", home()->btnMiniGame.get(),
                "HomePanel: the mini-game list is not in the game yet", "click_btn_minigame"},
