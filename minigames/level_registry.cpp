@@ -16,6 +16,9 @@ const std::vector<LevelTemplateInfo>& LevelTemplateInfos() {
         {"CutMeat", TypeMiniGame::Lv16},         {"Extinguishthefire", TypeMiniGame::Lv17},
         {"DrillController", TypeMiniGame::Lv18}, {"CatchBall", TypeMiniGame::Lv19},
         {"PerfectBurger", TypeMiniGame::Lv20},   {"ShapeRotate", TypeMiniGame::Lv21},
+        {"CookieMan", TypeMiniGame::Lv22},       {"MatchWings", TypeMiniGame::Lv23},
+        {"CookieGame", TypeMiniGame::Lv24},      {"BuildBright", TypeMiniGame::Lv25},
+        {"MusicStage", TypeMiniGame::BobzyMode},
     };
     return all;
 }

@@ -14,6 +14,8 @@
 #include "home_build/build_home.h"
 #include "minigames/ladder.h"
 #include "minigames/level_registry.h"
+#include "music_mode/stage_template.h"
+#include "scenes/music_stage_scenes.h"
 #include "services/bootstrapper_3rd.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
@@ -36,7 +38,8 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
         if (!type || !seen.insert(*type).second) continue;  // one tile per mini-game
         InfoLevel entry;
         entry.nameLevel = templates[i]->name();
-        entry.iconLevel = MiniGameIcon(*type);
+        entry.iconLevel =
+            *type == TypeMiniGame::BobzyMode ? BobzyMode::MusicStageIcon() : MiniGameIcon(*type);
         entry.TypeMiniGame = *type;
         list->Levels.push_back(entry);
     }
@@ -46,7 +49,9 @@ std::shared_ptr<ILevel> ListOf(const std::vector<PrefabRef>& templates, MODEGAME
 
 void BuildGameScene(Scene&) {
     // Made before the first scene; found here, or made when "Game" is opened on its own.
-    BuildGameWith(GameLadder(), Bootstrapper3rd::Execute());
+    LadderTemplates ladder = GameLadder();
+    AddMusicStage(ladder);
+    BuildGameWith(ladder, Bootstrapper3rd::Execute());
 }
 
 CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
@@ -60,7 +65,10 @@ CoreGame BuildGameWith(const LadderTemplates& ladder, GameObject* services) {
     std::vector<PrefabRef> all = ladder.easy;
     all.insert(all.end(), ladder.normal.begin(), ladder.normal.end());
     all.insert(all.end(), ladder.hard.begin(), ladder.hard.end());
-    gc->m_DataLevelNormal = ListOf(all, MODEGAME::SUBMODE);
+    // The list also offers the special levels (the music stage).
+    std::vector<PrefabRef> listed = all;
+    listed.insert(listed.end(), ladder.specials.begin(), ladder.specials.end());
+    gc->m_DataLevelNormal = ListOf(listed, MODEGAME::SUBMODE);
     gc->m_DataLevelEvent = ListOf(ladder.halloween, MODEGAME::Event);
 
     CoreGame core = BuildCoreGame(canvas->transform(), camera);

@@ -7,4 +7,5 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/audio_timeline.h"
 #include "engine/audio/microphone.h"

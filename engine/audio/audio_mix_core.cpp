@@ -136,7 +136,7 @@ void AudioMixCore::Process(float* out, int64_t frames) {
     for (auto& vp : voices) {
         AudioVoice& v = *vp;
         if (!v.Sounding()) continue;
-        if (v.paused || listenerPaused) {
+        if (v.paused || listenerPaused || (v.timeline && v.timeline->paused)) {
             // Frozen: playheads hold, scheduled starts slide by the paused time.
             if (v.main.active && !v.main.started) v.main.start += frames;
             for (auto& s : v.shots)
@@ -151,6 +151,10 @@ void AudioMixCore::Process(float* out, int64_t frames) {
         std::erase_if(v.shots, [](const AudioPlayhead& s) { return !s.active; });
     }
     dspFrames += frames;
+    // The listener's pause holds every voice, so it holds their timelines too.
+    if (!listenerPaused)
+        for (auto& t : timelines)
+            if (!t->paused) t->frames += frames;
     Record(frames);
     if (out)
         for (int64_t i = 0; i < 2 * frames; ++i)

@@ -26,6 +26,12 @@ struct AudioPlayhead {
     float scale = 1.0f;  // one-shot volume scale
 };
 
+// A clock of frames that counts only while it runs; the voices on it stand still with it.
+struct AudioTimelineState {
+    int64_t frames = 0;
+    bool paused = false;
+};
+
 struct AudioVoice {
     AudioPlayhead main;
     std::vector<AudioPlayhead> shots;
@@ -35,6 +41,7 @@ struct AudioVoice {
     bool mute = false;
     bool paused = false;
     AudioMixerGroupPtr group;
+    std::shared_ptr<AudioTimelineState> timeline;  // none: the voice follows the audio clock
     bool Sounding() const { return main.active || !shots.empty(); }
 };
 
@@ -71,6 +78,7 @@ class AudioMixCore {
     int64_t deviceBlock = 0;  // its buffer size in frames
     int64_t frameAnchor = 0;
     std::vector<std::shared_ptr<AudioVoice>> voices;
+    std::vector<std::shared_ptr<AudioTimelineState>> timelines;
     std::map<std::string, MicRecording> recordings;
     std::map<std::string, MicrophoneSignal> synthetic;  // injected test devices
 

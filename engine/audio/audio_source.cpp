@@ -70,6 +70,12 @@ void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroupPtr group) {
     voice_->group = group_;
 }
 
+void AudioSource::SetTimeline(AudioTimelinePtr timeline) {
+    timeline_ = std::move(timeline);
+    std::lock_guard lock(core_->mu);
+    voice_->timeline = timeline_ ? timeline_->state() : nullptr;
+}
+
 bool AudioSource::CanPlay(const AudioClipPtr& c, const char* call) {
     if (!isActiveAndEnabled()) {
         // Said once per source: game code calls play on switched-off sources every bar.
@@ -133,6 +139,40 @@ void AudioSource::PlayScheduled(double dspTimeSeconds) {
 
 void AudioSource::PlayScheduledFrames(int64_t dspFrame) {
     if (CanPlay(clip_, "play")) StartAt(dspFrame, true);
+}
+
+void AudioSource::PlayAtTimelineFrame(int64_t frame) {
+    if (!timeline_) {
+        Log::Warningf("AudioSource on ", gameObject() ? gameObject()->name : std::string("?"),
+                      ": PlayAtTimelineFrame needs a timeline; not played");
+        return;
+    }
+    if (!CanPlay(clip_, "play")) return;
+    std::lock_guard lock(core_->mu);
+    const AudioTimelineState& tl = *voice_->timeline;
+    // A paused timeline's voices and their starts stand still together, so "now" is enough.
+    const int64_t earliest = tl.paused ? core_->dspFrames : core_->PlayAnchor();
+    const int64_t at = core_->dspFrames + (frame - tl.frames);  // the audio-clock frame of `frame`
+    AudioPlayhead& m = voice_->main;
+    m.clip = clip_;
+    m.frac = 0.0;
+    m.started = false;
+    m.active = true;
+    voice_->paused = false;
+    if (at >= earliest) {
+        m.start = at;
+        m.pos = 0;
+        return;
+    }
+    const int64_t into = earliest - at;
+    const int64_t len = clip_->samples();
+    m.start = earliest;
+    if (len <= 0 || (!loop_ && into >= len)) {
+        m.active = false;
+        m.pos = 0;
+        return;
+    }
+    m.pos = loop_ ? into % len : into;
 }
 
 void AudioSource::Stop() {

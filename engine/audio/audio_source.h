@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_timeline.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class AudioSource : public Component {
     void SetMute(bool on);
     const AudioMixerGroupPtr& outputAudioMixerGroup() const { return group_; }
     void SetOutputAudioMixerGroup(AudioMixerGroupPtr group);
+    // Ties the source to a timeline: it stands still while the timeline is paused. Null unties it.
+    const AudioTimelinePtr& timeline() const { return timeline_; }
+    void SetTimeline(AudioTimelinePtr timeline);
 
     // Starts the clip now (from the start, or from a time set while stopped).
     void Play();
@@ -43,6 +47,11 @@ class AudioSource : public Component {
     // Starts at an audio-clock time; a time already past starts now.
     void PlayScheduled(double dspTimeSeconds);
     void PlayScheduledFrames(int64_t dspFrame);
+    // Plays the clip (at pitch 1) as if it had started on `frame` of the source's timeline: a
+    // frame still to come waits, a frame gone by enters the clip where it would be by now, so the
+    // source keeps to the timeline's grid whenever it is asked. A clip that would already be over
+    // (not looping) does not play. Without a timeline it logs and does nothing.
+    void PlayAtTimelineFrame(int64_t frame);
     void Stop();  // the clip and every one-shot
     void Pause();
     void UnPause();  // resumes at the sample it paused on
@@ -73,6 +82,7 @@ class AudioSource : public Component {
     bool loop_ = false;
     bool mute_ = false;
     AudioMixerGroupPtr group_;
+    AudioTimelinePtr timeline_;
     bool warnedDisabled_ = false;
 };
 

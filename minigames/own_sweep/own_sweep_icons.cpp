@@ -123,6 +123,90 @@ SpritePtr ShapeRotate() {
                     "#F72585", 120));
     return tile_icon::Draw(Color::Hex("#E7F5FF"), l);
 }
+
+const char* kDough = "#C68642";
+const char* kCrust = "#8B4513";
+
+SpritePtr CookieMan() {
+    return tile_icon::Draw(Color::Hex("#FFF3E0"),
+                           {Hex(K::Rectangle, {110, 14}, {220, 28}, "#A47148"),
+                            Hex(K::RoundedRectangle, {110, 36}, {150, 10}, "#ADB5BD"),
+                            Hex(K::Capsule, {94, 58}, {22, 40}, kDough, 0, kCrust, 2),
+                            Hex(K::Capsule, {126, 58}, {22, 40}, kDough, 0, kCrust, 2),
+                            Hex(K::RoundedRectangle, {110, 100}, {70, 80}, kDough, 0, kCrust, 3),
+                            Hex(K::Circle, {110, 112}, {10, 10}, "#FFFFFF"),
+                            Hex(K::Circle, {110, 92}, {10, 10}, "#FFFFFF"),
+                            Hex(K::Capsule, {62, 124}, {44, 18}, kDough, 0, kCrust, 2),
+                            Hex(K::Circle, {110, 160}, {62, 62}, "#FFFFFF", 0, "#C98B5E", 2),
+                            Hex(K::Rectangle, {110, 212}, {200, 4}, "#BCA58C"),
+                            Hex(K::Circle, {164, 212}, {58, 58}, kDough, 0, kCrust, 3),
+                            Hex(K::Circle, {154, 218}, {8, 8}, "#FFFFFF"),
+                            Hex(K::Circle, {174, 218}, {8, 8}, "#FFFFFF"),
+                            Hex(K::Triangle, {110, 190}, {18, 14}, "#D00000")});
+}
+
+SpritePtr MatchWings() {
+    auto wing = [](Vec2 c, bool mirrored, const char* fill, const char* line) {
+        tile_icon::Layer l = Hex(K::Polygon, c, {86, 50}, fill, 0, line, 3);
+        l.shape.vertices = {{1, 0.75f},    {0.7f, 1},      {0.3f, 0.95f}, {0, 0.75f},
+                            {0.1f, 0.3f},  {0.28f, 0.45f}, {0.45f, 0.1f}, {0.62f, 0.4f},
+                            {0.8f, 0.05f}, {1, 0.35f}};
+        if (mirrored)
+            for (Vec2& p : l.shape.vertices)
+                p.x = 1 - p.x;
+        return l;
+    };
+    return tile_icon::Draw(
+        Color::Hex("#10002B"),
+        {Hex(K::Circle, {176, 214}, {40, 40}, "#FFF3B0"),
+         wing({58, 140}, false, "#10002B", "#FFD60A"), wing({162, 140}, true, "#10002B", "#FFD60A"),
+         wing({58, 112}, false, "#7B2CBF", "#3C096C"), wing({162, 112}, true, "#7B2CBF", "#3C096C"),
+         Hex(K::Ellipse, {110, 96}, {54, 66}, "#5A189A"),
+         Hex(K::Triangle, {98, 156}, {16, 22}, "#5A189A"),
+         Hex(K::Triangle, {122, 156}, {16, 22}, "#5A189A"),
+         Hex(K::Circle, {110, 138}, {46, 46}, "#5A189A"),
+         Hex(K::Circle, {100, 142}, {10, 10}, "#FFD60A"),
+         Hex(K::Circle, {120, 142}, {10, 10}, "#FFD60A"),
+         Hex(K::Capsule, {110, 30}, {200, 14}, "#3E2723")});
+}
+
+SpritePtr CookieGame() {
+    // The green arc over the piece in play, from 100 to 160 degrees.
+    tile_icon::Layer arc = Hex(K::Polygon, {110, 120}, {204, 204}, "#38B000");
+    for (int i = 0; i <= 24; ++i) {
+        const float deg = i <= 12 ? 100 + 5.0f * float(i) : 160 - 5.0f * float(i - 12);
+        const float r = i <= 12 ? 0.5f : 0.39f, rad = deg * 3.14159265f / 180;
+        arc.shape.vertices.push_back({0.5f + r * std::cos(rad), 0.5f + r * std::sin(rad)});
+    }
+    tile_icon::Layer star = Hex(K::Star, {110, 120}, {70, 70}, "#F2CC6B", 0, "#8B5A00", 3);
+    star.shape.innerRatio = 0.45f;
+    return tile_icon::Draw(Color::Hex("#FFE8D6"),
+                           {Hex(K::Circle, {110, 120}, {210, 210}, "#CB997E", 0, "#6B705C", 4), arc,
+                            Hex(K::Circle, {110, 120}, {150, 150}, "#E9B949", 0, "#B8860B", 3),
+                            Hex(K::Circle, {110, 120}, {96, 96}, "#E9B949", 0, "#8B5A00", 2), star,
+                            Hex(K::Triangle, {204, 120}, {22, 22}, "#D00000", 90),
+                            Hex(K::Capsule, {146, 170}, {8, 70}, "#DEE2E6", -28, "#495057", 2)});
+}
+
+SpritePtr BuildBright() {
+    return tile_icon::Draw(
+        Color::Hex("#CAF0F8"),
+        {Hex(K::Rectangle, {110, 50}, {110, 100}, "#1D3557"),
+         Hex(K::Rectangle, {27, 50}, {54, 100}, "#8D6E63", 0, "#5D4037", 2),
+         Hex(K::Rectangle, {193, 50}, {54, 100}, "#8D6E63", 0, "#5D4037", 2),
+         Hex(K::Rectangle, {27, 100}, {54, 8}, "#52B788"),
+         Hex(K::Rectangle, {193, 100}, {54, 8}, "#52B788"),
+         Hex(K::RoundedRectangle, {76, 92}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         Hex(K::RoundedRectangle, {112, 92}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         Hex(K::RoundedRectangle, {160, 150}, {40, 14}, "#F4A261", 0, "#9C6644", 2),
+         Hex(K::Triangle, {160, 128}, {14, 12}, "#E63946", 180),
+         Hex(K::Circle, {30, 120}, {30, 30}, "#E9C46A", 0, "#BC6C25", 2),
+         Hex(K::Circle, {30, 120}, {14, 14}, "#E9C46A", 0, "#FFF1E6", 3),
+         Hex(K::RoundedRectangle, {196, 124}, {30, 30}, "#4361EE"),
+         Hex(K::Circle, {196, 158}, {34, 34}, "#F4C7A1", 0, "#C98B5E", 2),
+         Hex(K::Ellipse, {196, 152}, {12, 8}, "#3D2B1F")});
+}
+
 }  // namespace
 
 SpritePtr OwnSweepIcon(TypeMiniGame type) {
@@ -139,6 +223,14 @@ SpritePtr OwnSweepIcon(TypeMiniGame type) {
             return PerfectBurger();
         case TypeMiniGame::Lv21:
             return ShapeRotate();
+        case TypeMiniGame::Lv22:
+            return CookieMan();
+        case TypeMiniGame::Lv23:
+            return MatchWings();
+        case TypeMiniGame::Lv24:
+            return CookieGame();
+        case TypeMiniGame::Lv25:
+            return BuildBright();
         default:
             return nullptr;
     }

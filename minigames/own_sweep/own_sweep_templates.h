@@ -9,6 +9,10 @@ engine::PrefabRef CutLineBoomTemplate();
 engine::PrefabRef CatchBallTemplate();
 engine::PrefabRef PerfectBurgerTemplate();
 engine::PrefabRef ShapeRotateTemplate();
+engine::PrefabRef CookieManTemplate();
+engine::PrefabRef MatchWingsTemplate();
+engine::PrefabRef CookieGameTemplate();
+engine::PrefabRef BuildBrightTemplate();
 
 // The list tile's picture of one of these games; null for any other type.
 engine::SpritePtr OwnSweepIcon(TypeMiniGame type);

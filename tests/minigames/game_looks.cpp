@@ -18,6 +18,10 @@ const std::vector<GameLook>& GameLooks() {
         {"CatchBall", CatchBallTemplate},
         {"PerfectBurger", PerfectBurgerTemplate},
         {"ShapeRotate", ShapeRotateTemplate},
+        {"CookieMan", CookieManTemplate},
+        {"MatchWings", MatchWingsTemplate},
+        {"CookieGame", CookieGameTemplate},
+        {"BuildBright", BuildBrightTemplate},
     };
     return looks;
 }

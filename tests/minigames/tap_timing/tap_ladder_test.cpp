@@ -22,14 +22,14 @@ TEST_F(TapTimingLadder, TheGamesStandInTheirGroups) {
     };
     EXPECT_EQ(names(t.easy),
               (std::vector<std::string>{"CrewMatch", "HandCatch", "DropCandy", "PlantingRadishes",
-                                        "PourHuman", "CatchBall"}));
-    EXPECT_EQ(names(t.normal),
-              (std::vector<std::string>{"ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
-                                        "PiercingNeedles", "CutHair", "DrillController",
-                                        "HalfChallenge", "CutBread", "PerfectBurger"}));
+                                        "PourHuman", "CatchBall", "MatchWings"}));
+    EXPECT_EQ(names(t.normal), (std::vector<std::string>{
+                                   "ThrowWord", "KissPrincess", "TeddyBear", "GiveCoinOnHole",
+                                   "PiercingNeedles", "CutHair", "DrillController", "HalfChallenge",
+                                   "CutBread", "PerfectBurger", "CookieGame", "BuildBright"}));
     EXPECT_EQ(names(t.hard),
               (std::vector<std::string>{"CutMeat62", "HelpTheBoy", "CutMeat", "Extinguishthefire",
-                                        "CutLineBoom", "ShapeRotate"}));
+                                        "CutLineBoom", "ShapeRotate", "CookieMan"}));
 }
 
 TEST_F(TapTimingLadder, PlayInTheGameSceneStartsLevelOneAndATimelyTapWinsIt) {
