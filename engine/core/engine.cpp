@@ -201,11 +201,9 @@ void Engine::BeginBuild() {
 }
 
 void Engine::EndBuild(GameObject* root) {
-    if (root) builtRoots_.push_back(root);
+    if (root) builtRoots_.push_back(root->id());
     if (--buildDepth_ > 0) return;
-    std::vector<ObjectId> roots;
-    for (GameObject* g : builtRoots_)
-        roots.push_back(g->id());
+    std::vector<ObjectId> roots = std::move(builtRoots_);
     builtRoots_.clear();
     for (ObjectId id : roots) {
         auto* g = static_cast<GameObject*>(Object::Resolve(id));
@@ -364,6 +362,8 @@ void Engine::DontDestroy(GameObject* g) {
         r.erase(std::remove(r.begin(), r.end(), g), r.end());
     }
     SetRootScene(g, dontDestroyScene_);
+    // Out of the scene being built, it would miss that scene's waking.
+    if (building()) builtRoots_.push_back(g->id());
 }
 
 std::vector<Scene*> Engine::LoadedScenes() const {

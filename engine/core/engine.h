@@ -235,7 +235,7 @@ class Engine {
     int nextListener_ = 1;
     uint64_t nextSceneHandle_ = 1;
     int buildDepth_ = 0;
-    std::vector<GameObject*> builtRoots_;
+    std::vector<ObjectId> builtRoots_;  // by id: one may go before the build ends
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool paused_ = false;

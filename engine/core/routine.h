@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -102,14 +103,28 @@ struct WaitForSecondsRealtime : WaitAwaiterBase {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const;
 };
-struct WaitUntil : WaitAwaiterBase {
+// GCC destroys a class temporary made inside a co_await expression twice, so a predicate
+// written in place may hold only what needs no destructor (this, pointers, Ref, numbers). One
+// that holds more (a shared_ptr, a string) is named first:
+//     auto answered = [request] { return request->Done(); };
+//     co_await WaitUntil(answered);
+struct PredicateWait : WaitAwaiterBase {
     std::function<bool()> pred;
-    explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit PredicateWait(F&& p) : pred(std::forward<F>(p)) {
+        static_assert(std::is_lvalue_reference_v<F> ||
+                          std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "this wait predicate holds something with a destructor, which the compiler "
+                      "would run twice: name the predicate first, then wait on the name");
+    }
+};
+struct WaitUntil : PredicateWait {
+    using PredicateWait::PredicateWait;
     void await_suspend(Routine::Handle h) const;
 };
-struct WaitWhile : WaitAwaiterBase {
-    std::function<bool()> pred;
-    explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
+struct WaitWhile : PredicateWait {
+    using PredicateWait::PredicateWait;
     void await_suspend(Routine::Handle h) const;
 };
 struct WaitForEndOfFrame : WaitAwaiterBase {

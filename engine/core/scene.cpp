@@ -184,7 +184,7 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     scene->loaded_ = true;
     auto roots = scene->roots_;
     for (GameObject* g : roots)
-        builtRoots_.push_back(g);
+        builtRoots_.push_back(g->id());
     EndBuild(nullptr);
     if (mode == LoadSceneMode::Additive && previousActive) activeScene_ = previousActive;
     auto listeners = sceneLoaded_;

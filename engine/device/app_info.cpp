@@ -4,22 +4,19 @@
 
 #include "engine/core/app_identity.h"
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
 constexpr const char* kFile = "device.json";
 constexpr const char* kKey = "packageName";
 
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<std::string> id;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 // The file's packageName, or nothing when the file is absent; a bad file says so once.
 std::optional<std::string> ReadFrom(const std::filesystem::path& path) {
@@ -56,7 +53,7 @@ void AppInfo::SetPackageName(std::string id) {
 }
 
 void AppInfo::Reload() {
-    W().id.reset();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

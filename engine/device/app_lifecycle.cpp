@@ -1,19 +1,19 @@
 #include "engine/device/app_lifecycle.h"
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 
 #include <map>
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     bool paused = false;
-    int nextId = 1;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+struct Ids {
+    int nextId = 1;
+};
+using Stand = StandIn<World, Ids>;
+constexpr auto W = &Stand::Get;
 std::map<int, std::function<void(bool)>> g_listeners;
 }  // namespace
 
@@ -33,7 +33,7 @@ bool AppLifecycle::Paused() {
 }
 
 int AppLifecycle::AddPauseListener(std::function<void(bool)> fn) {
-    int id = W().nextId++;
+    int id = Stand::Kept().nextId++;
     g_listeners[id] = std::move(fn);
     return id;
 }
@@ -47,8 +47,7 @@ CallLog& AppLifecycle::Calls() {
 }
 
 void AppLifecycle::Reset() {
-    W().paused = false;
-    W().calls.Clear();
+    Stand::Reset();
 }
 
 }  // namespace engine

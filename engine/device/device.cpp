@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/app_info.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device_camera.h"
@@ -24,26 +24,29 @@ namespace engine {
 namespace {
 constexpr double kDefaultLatency = 0.1;
 
-// This engine's copy: a new Engine starts from here.
 struct World {
-    double now = 0;
     double latency = kDefaultLatency;
+    // Keyed by (due time, order of scheduling), so equal times keep their order.
+    std::map<std::pair<double, uint64_t>, std::function<void()>> pending;
+};
+// The clock keeps running through a reset.
+struct Timeline {
+    double now = 0;
     uint64_t seq = 0;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
-// Keyed by (due time, order of scheduling), so equal times keep their order.
-std::map<std::pair<double, uint64_t>, std::function<void()>> g_pending;
+using Stand = StandIn<World, Timeline>;
+constexpr auto W = &Stand::Get;
+constexpr auto T = &Stand::Kept;
 }  // namespace
 
 void Device::Tick(float realDt) {
-    if (realDt > 0) W().now += realDt;
+    if (realDt > 0) T().now += realDt;
     // Collected first, so work scheduled while these run waits for the next tick.
+    auto& pending = W().pending;
     std::vector<std::function<void()>> due;
-    while (!g_pending.empty() && g_pending.begin()->first.first <= W().now) {
-        due.push_back(std::move(g_pending.begin()->second));
-        g_pending.erase(g_pending.begin());
+    while (!pending.empty() && pending.begin()->first.first <= T().now) {
+        due.push_back(std::move(pending.begin()->second));
+        pending.erase(pending.begin());
     }
     for (auto& fn : due)
         fn();
@@ -52,7 +55,7 @@ void Device::Tick(float realDt) {
 }
 
 double Device::RealTime() {
-    return W().now;
+    return T().now;
 }
 
 void Device::SetLatency(double seconds) {
@@ -67,13 +70,12 @@ void Device::Deliver(std::function<void()> fn) {
 }
 
 void Device::After(double seconds, std::function<void()> fn) {
-    g_pending.emplace(std::make_pair(W().now + (seconds < 0 ? 0 : seconds), W().seq++),
-                      std::move(fn));
+    W().pending.emplace(std::make_pair(T().now + (seconds < 0 ? 0 : seconds), T().seq++),
+                        std::move(fn));
 }
 
 void Device::Reset() {
-    g_pending.clear();
-    W().latency = kDefaultLatency;
+    Stand::Reset();
     DeviceCameraTexture::StopAll();
     Network::Reset();
     Permissions::Reset();

@@ -1,5 +1,5 @@
 #include "engine/device/device_camera.h"
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
@@ -7,14 +7,11 @@ std::vector<CameraDeviceInfo> Defaults() {
     // Sensors mounted across the screen, as in a phone held upright.
     return {{"Desktop Back Camera", false, 90, false}, {"Desktop Front Camera", true, 270, false}};
 }
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::vector<CameraDeviceInfo> devices = Defaults();
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 const std::vector<CameraDeviceInfo>& DeviceCamera::Devices() {
@@ -38,8 +35,7 @@ CallLog& DeviceCamera::Calls() {
 }
 
 void DeviceCamera::Reset() {
-    W().devices = Defaults();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/device/gallery.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/png.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/atomic_file.h"
 #include "engine/device/device.h"
 
@@ -11,14 +11,11 @@ namespace engine {
 namespace {
 constexpr size_t kMaxNameBytes = 255;  // one folder entry on common file systems
 
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::filesystem::path root;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 void Report(std::function<void(const GallerySaveResult&)> done, GallerySaveResult r) {
     if (r.success) {
@@ -85,8 +82,7 @@ CallLog& Gallery::Calls() {
 }
 
 void Gallery::Reset() {
-    W().root.clear();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

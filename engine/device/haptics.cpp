@@ -1,18 +1,15 @@
 #include "engine/device/haptics.h"
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 
 #include <string>
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::vector<HapticImpact> played;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 void Haptics::Play(HapticImpact impact) {
@@ -33,8 +30,7 @@ CallLog& Haptics::Calls() {
 }
 
 void Haptics::Reset() {
-    W().played.clear();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -1,19 +1,17 @@
 #include "engine/device/launcher.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/app_info.h"
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::vector<std::string> opened;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 // Outside text goes to the log one line per request, whatever it contains.
 std::string Printable(std::string_view s) {
@@ -40,15 +38,11 @@ void Launcher::OpenSettings(SettingsScreen screen) {
 }
 
 std::string_view Launcher::Action(SettingsScreen screen) {
-    switch (screen) {
-        case SettingsScreen::ApplicationDetails:
-            return "android.settings.APPLICATION_DETAILS_SETTINGS";
-        case SettingsScreen::Wifi:
-            return "android.settings.WIFI_SETTINGS";
-        case SettingsScreen::Device:
-            return "android.settings.SETTINGS";
-    }
-    return "android.settings.SETTINGS";
+    static constexpr auto kActions = NamesOf<SettingsScreen>(
+        {{SettingsScreen::ApplicationDetails, "android.settings.APPLICATION_DETAILS_SETTINGS"},
+         {SettingsScreen::Wifi, "android.settings.WIFI_SETTINGS"},
+         {SettingsScreen::Device, "android.settings.SETTINGS"}});
+    return kActions.Name(screen);
 }
 
 const std::vector<std::string>& Launcher::Opened() {
@@ -59,8 +53,7 @@ CallLog& Launcher::Calls() {
 }
 
 void Launcher::Reset() {
-    W().opened.clear();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

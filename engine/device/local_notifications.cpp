@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/atomic_file.h"
 #include "engine/device/device.h"
 #include "engine/device/permissions.h"
@@ -28,32 +29,16 @@ struct State {
     std::vector<ScheduledNotification> scheduled;
     std::optional<std::string> lastIntent;
 };
-// This engine's copy: a new Engine starts from here.
 struct World {
     State state;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
-const char* ImportanceName(NotificationImportance i) {
-    switch (i) {
-        case NotificationImportance::Low:
-            return "Low";
-        case NotificationImportance::Default:
-            return "Default";
-        case NotificationImportance::High:
-            return "High";
-    }
-    return "Default";
-}
-
-NotificationImportance ImportanceFrom(const std::string& s) {
-    if (s == "Low") return NotificationImportance::Low;
-    if (s == "High") return NotificationImportance::High;
-    return NotificationImportance::Default;
-}
+constexpr auto kImportances =
+    NamesOf<NotificationImportance>({{NotificationImportance::Low, "Low"},
+                                     {NotificationImportance::Default, "Default"},
+                                     {NotificationImportance::High, "High"}});
 
 std::string Text(const json& j, const char* key) {
     auto it = j.find(key);
@@ -66,7 +51,7 @@ json ToJson() {
         channels.push_back({{"id", c.id},
                             {"name", c.name},
                             {"description", c.description},
-                            {"importance", ImportanceName(c.importance)}});
+                            {"importance", kImportances.Name(c.importance)}});
     }
     json list = json::array();
     for (const auto& s : W().state.scheduled) {
@@ -116,7 +101,8 @@ void Parse(const json& j) {
         for (const auto& c : *it) {
             if (!c.is_object() || Text(c, "id").empty()) continue;
             W().state.channels.push_back({Text(c, "id"), Text(c, "name"), Text(c, "description"),
-                                          ImportanceFrom(Text(c, "importance"))});
+                                          kImportances.Find(Text(c, "importance"))
+                                              .value_or(NotificationImportance::Default)});
         }
     }
     auto it = j.find("notifications");
@@ -286,8 +272,7 @@ CallLog& LocalNotifications::Calls() {
 }
 
 void LocalNotifications::Reset() {
-    W().state = State{};
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -7,12 +7,12 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<NetworkReachability> override;
     std::optional<NetworkReachability> cached;
@@ -20,9 +20,7 @@ struct World {
     double recheck = 3.0;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 bool StartsWith(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;
@@ -92,15 +90,11 @@ void Network::SetRecheckSeconds(double s) {
 }
 
 std::string_view Network::Name(NetworkReachability r) {
-    switch (r) {
-        case NetworkReachability::NotReachable:
-            return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork:
-            return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork:
-            return "ReachableViaLocalAreaNetwork";
-    }
-    return "NotReachable";
+    static constexpr auto kNames = NamesOf<NetworkReachability>(
+        {{NetworkReachability::NotReachable, "NotReachable"},
+         {NetworkReachability::ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
+         {NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"}});
+    return kNames.Name(r);
 }
 
 CallLog& Network::Calls() {
@@ -108,10 +102,7 @@ CallLog& Network::Calls() {
 }
 
 void Network::Reset() {
-    W().override.reset();
-    W().cached.reset();
-    W().recheck = 3.0;
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -3,9 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/app_lifecycle.h"
 #include "engine/device/device.h"
 
@@ -25,47 +26,30 @@ struct Slot {
     int promptId = 0;  // a scheduled answer only closes the prompt it was made for
     std::vector<PermissionCallbacks> waiting;
 };
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::array<Slot, 4> slots;
-    int nextPromptId = 1;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+struct Prompts {
+    int nextId = 1;
+};
+using Stand = StandIn<World, Prompts>;
+constexpr auto W = &Stand::Get;
 
 Slot& SlotOf(Permission p) {
     return W().slots[size_t(p)];
 }
 
-std::string_view StateName(PermissionState s) {
-    switch (s) {
-        case PermissionState::NotAsked:
-            return "NotAsked";
-        case PermissionState::Granted:
-            return "Granted";
-        case PermissionState::Denied:
-            return "Denied";
-        case PermissionState::DeniedDontAskAgain:
-            return "DeniedDontAskAgain";
-    }
-    return "NotAsked";
-}
-
-std::string_view AnswerName(PermissionAnswer a) {
-    switch (a) {
-        case PermissionAnswer::Grant:
-            return "Grant";
-        case PermissionAnswer::Deny:
-            return "Deny";
-        case PermissionAnswer::DenyDontAskAgain:
-            return "DenyDontAskAgain";
-        case PermissionAnswer::Wait:
-            return "Wait";
-    }
-    return "Wait";
-}
+constexpr auto kStates =
+    NamesOf<PermissionState>({{PermissionState::NotAsked, "NotAsked"},
+                              {PermissionState::Granted, "Granted"},
+                              {PermissionState::Denied, "Denied"},
+                              {PermissionState::DeniedDontAskAgain, "DeniedDontAskAgain"}});
+constexpr auto kAnswers =
+    NamesOf<PermissionAnswer>({{PermissionAnswer::Grant, "Grant"},
+                               {PermissionAnswer::Deny, "Deny"},
+                               {PermissionAnswer::DenyDontAskAgain, "DenyDontAskAgain"},
+                               {PermissionAnswer::Wait, "Wait"}});
 
 // Calls the callback that matches the state (granted, denied or denied-don't-ask-again).
 void Notify(const PermissionCallbacks& cb, PermissionState s, const std::string& name) {
@@ -91,7 +75,7 @@ void ClosePrompt(Permission p, PermissionAnswer a) {
     auto waiting = std::move(s.waiting);
     s.waiting.clear();
     std::string name(Permissions::SystemName(p));
-    Log::Infof("Permission ", name, ": ", StateName(s.state));
+    Log::Infof("Permission ", name, ": ", kStates.Name(s.state));
     PermissionState state = s.state;
     // The game comes back from under the prompt before it hears the answer.
     MainThread::Post([waiting = std::move(waiting), state, name] {
@@ -127,7 +111,7 @@ void Permissions::Request(Permission p, PermissionCallbacks callbacks) {
     s.waiting.push_back(std::move(callbacks));
     if (s.prompting) return;
     s.prompting = true;
-    s.promptId = W().nextPromptId++;
+    s.promptId = Stand::Kept().nextId++;
     W().calls.Add("Prompt " + name);
     Log::Infof("Permission prompt: ", name);
     MainThread::Post([] { AppLifecycle::SetPaused(true); });
@@ -168,18 +152,18 @@ PermissionState Permissions::State(Permission p) {
 }
 
 void Permissions::SetState(Permission p, PermissionState st) {
-    W().calls.Add("SetState " + std::string(SystemName(p)) + " " + std::string(StateName(st)));
+    W().calls.Add("SetState " + std::string(SystemName(p)) + " " + kStates.Name(st));
     SlotOf(p).state = st;
 }
 
 void Permissions::ScriptAnswer(Permission p, PermissionAnswer a) {
-    W().calls.Add("ScriptAnswer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
+    W().calls.Add("ScriptAnswer " + std::string(SystemName(p)) + " " + kAnswers.Name(a));
     SlotOf(p).script = a;
 }
 
 bool Permissions::Answer(Permission p, PermissionAnswer a) {
     if (!SlotOf(p).prompting || a == PermissionAnswer::Wait) return false;
-    W().calls.Add("Answer " + std::string(SystemName(p)) + " " + std::string(AnswerName(a)));
+    W().calls.Add("Answer " + std::string(SystemName(p)) + " " + kAnswers.Name(a));
     ClosePrompt(p, a);
     return true;
 }
@@ -189,9 +173,7 @@ CallLog& Permissions::Calls() {
 }
 
 void Permissions::Reset() {
-    for (auto& s : W().slots)
-        s = Slot{};
-    W().calls.Clear();
+    Stand::Reset();
 }
 
 }  // namespace engine

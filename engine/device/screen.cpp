@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,6 @@ constexpr int kDefaultHeight = 1920;
 constexpr float kDefaultDpi = 420;
 constexpr int kDefaultFrameRate = 60;
 
-// This engine's copy: a new Engine starts from here.
 struct World {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
@@ -22,9 +21,7 @@ struct World {
     int fps = kDefaultFrameRate;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 int Screen::Width() {
@@ -86,13 +83,7 @@ CallLog& Screen::Calls() {
 }
 
 void Screen::Reset() {
-    W().width = kDefaultWidth;
-    W().height = kDefaultHeight;
-    W().dpi = kDefaultDpi;
-    W().safe = {0, 0, float(kDefaultWidth), float(kDefaultHeight)};
-    W().sleep = kSystemSetting;
-    W().fps = kDefaultFrameRate;
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -2,24 +2,26 @@
 
 #include <set>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/device.h"
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     ReviewError requestError = ReviewError::None;
     ReviewError launchError = ReviewError::None;
-    int64_t nextInfo = 1;
     std::set<int64_t> open;  // infos handed out and not yet launched
     int launched = 0;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+// An info from before a reset never names a new flow.
+struct Infos {
+    int64_t next = 1;
+};
+using Stand = StandIn<World, Infos>;
+constexpr auto W = &Stand::Get;
 }  // namespace
 
 void StoreReview::RequestReviewFlow(std::function<void(const ReviewRequestResult&)> done) {
@@ -27,7 +29,7 @@ void StoreReview::RequestReviewFlow(std::function<void(const ReviewRequestResult
     ReviewRequestResult r;
     r.error = W().requestError;
     if (r.error == ReviewError::None) {
-        r.info.id = W().nextInfo++;
+        r.info.id = Stand::Kept().next++;
         W().open.insert(r.info.id);
     } else {
         Log::Warningf("Store review: request failed: ", Name(r.error));
@@ -57,15 +59,11 @@ void StoreReview::ScriptLaunchError(ReviewError e) {
 }
 
 std::string_view StoreReview::Name(ReviewError e) {
-    switch (e) {
-        case ReviewError::None:
-            return "None";
-        case ReviewError::Unavailable:
-            return "Unavailable";
-        case ReviewError::InvalidInfo:
-            return "InvalidInfo";
-    }
-    return "None";
+    static constexpr auto kNames =
+        NamesOf<ReviewError>({{ReviewError::None, "None"},
+                              {ReviewError::Unavailable, "Unavailable"},
+                              {ReviewError::InvalidInfo, "InvalidInfo"}});
+    return kNames.Name(e);
 }
 
 int StoreReview::LaunchedCount() {
@@ -76,10 +74,7 @@ CallLog& StoreReview::Calls() {
 }
 
 void StoreReview::Reset() {
-    W().requestError = W().launchError = ReviewError::None;
-    W().open.clear();
-    W().launched = 0;
-    W().calls.Clear();
+    Stand::Reset();
 }
 
 }  // namespace engine

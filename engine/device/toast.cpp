@@ -1,18 +1,15 @@
 #include "engine/device/toast.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 
 namespace engine {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<ToastView> current;
     CallLog calls;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 float Toast::Seconds(ToastLength length) {
@@ -40,8 +37,7 @@ CallLog& Toast::Calls() {
 }
 
 void Toast::Reset() {
-    W().current.reset();
-    W().calls.Clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/ad_network_internal.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk_clock.h"
@@ -26,23 +28,27 @@ struct Script {
     std::optional<int64_t> micros;
 };
 
+constexpr auto kPrecisions =
+    NamesOf<AdValue::Precision>({{AdValue::Precision::Unknown, "Unknown"},
+                                 {AdValue::Precision::Estimated, "Estimated"},
+                                 {AdValue::Precision::PublisherProvided, "PublisherProvided"},
+                                 {AdValue::Precision::Precise, "Precise"}});
+constexpr auto kKinds = NamesOf<AdKind>({{AdKind::AppOpen, "app_open"},
+                                         {AdKind::Interstitial, "interstitial"},
+                                         {AdKind::Rewarded, "rewarded"},
+                                         {AdKind::Banner, "banner"},
+                                         {AdKind::Native, "native"}});
+
 struct State {
     bool initializing = false, initialized = false;
-    std::optional<bool> initFails;
+    Answer<bool> initFails{"ad_network.init_fails", false};
     AdNetwork::RequestConfiguration config;
     std::vector<std::function<void(const AdError*)>> waiting;
     std::vector<std::function<void(const AdNetwork::InitializationStatus*)>> onComplete;
-    std::map<std::string, Script> scripts;
+    UnitScripts<Script> scripts;
     unsigned responses = 0;
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
-
-const Script* FindScript(const std::string& unit) {
-    auto it = S().scripts.find(unit);
-    return it == S().scripts.end() ? nullptr : &it->second;
-}
+constexpr auto S = &StandIn<State>::Get;
 
 std::string Path(AdKind k, const char* key) {
     return std::string("ad_network.") + detail::AdKindKey(k) + "." + key;
@@ -68,7 +74,7 @@ AdNetwork::InitializationStatus StatusFromSettings() {
 void FinishInit() {
     auto& s = S();
     s.initializing = false;
-    bool fails = s.initFails ? *s.initFails : Settings::Flag("ad_network.init_fails", false);
+    bool fails = s.initFails();
     auto waiting = std::move(s.waiting);
     auto callbacks = std::move(s.onComplete);
     s.waiting.clear();
@@ -109,17 +115,7 @@ std::string AdError::ToString() const {
 }
 
 const char* AdValue::PrecisionName(Precision p) {
-    switch (p) {
-        case Precision::Unknown:
-            return "Unknown";
-        case Precision::Estimated:
-            return "Estimated";
-        case Precision::PublisherProvided:
-            return "PublisherProvided";
-        case Precision::Precise:
-            return "Precise";
-    }
-    return "Unknown";
+    return kPrecisions.Name(p);
 }
 
 std::string ResponseInfo::ToString() const {
@@ -147,50 +143,29 @@ AdSize AdSize::AnchoredAdaptive(int widthDp) {
 // --- internal lookups -------------------------------------------------------------------------
 
 const char* detail::AdKindKey(AdKind k) {
-    switch (k) {
-        case AdKind::AppOpen:
-            return "app_open";
-        case AdKind::Interstitial:
-            return "interstitial";
-        case AdKind::Rewarded:
-            return "rewarded";
-        case AdKind::Banner:
-            return "banner";
-        case AdKind::Native:
-            return "native";
-    }
-    return "";
+    return kKinds.Name(k);
 }
 
 bool detail::AdFill(AdKind k, const std::string& unit) {
-    if (auto* s = FindScript(unit); s && s->fill) return *s->fill;
-    return Settings::Flag(Path(k, "fill"), true);
+    return S().scripts.Get(unit, &Script::fill, Path(k, "fill"), true);
 }
 double detail::AdLatency(AdKind k, const std::string& unit) {
-    if (auto* s = FindScript(unit); s && s->latency) return std::max(0.0, *s->latency);
-    return Settings::Seconds(Path(k, "load_latency"), 0);
+    return std::max(0.0, S().scripts.Get(unit, &Script::latency, Path(k, "load_latency"), 0.0,
+                                         &Settings::Seconds));
 }
 bool detail::AdDisplayFails(AdKind k, const std::string& unit) {
-    if (auto* s = FindScript(unit); s && s->displayFails) return *s->displayFails;
-    return Settings::Flag(Path(k, "display_fails"), false);
+    return S().scripts.Get(unit, &Script::displayFails, Path(k, "display_fails"), false);
 }
 bool detail::AdGivesReward(const std::string& unit) {
-    if (auto* s = FindScript(unit); s && s->reward) return *s->reward;
-    return Settings::Flag(Path(AdKind::Rewarded, "reward"), true);
+    return S().scripts.Get(unit, &Script::reward, Path(AdKind::Rewarded, "reward"), true);
 }
 
 AdValue detail::AdPaidValue(AdKind k, const std::string& unit) {
     AdValue v;
-    if (auto* s = FindScript(unit); s && s->micros)
-        v.valueMicros = *s->micros;
-    else
-        v.valueMicros = Settings::Integer(Path(k, "revenue_micros"), int64_t(0), int64_t(0),
-                                          std::numeric_limits<int64_t>::max());
+    v.valueMicros = S().scripts.Get(unit, &Script::micros, Path(k, "revenue_micros"), int64_t(0));
     v.currencyCode = Settings::Text("ad_network.currency", "USD");
-    std::string p = Settings::Text("ad_network.precision", "Estimated");
-    for (auto c : {AdValue::Precision::Unknown, AdValue::Precision::Estimated,
-                   AdValue::Precision::PublisherProvided, AdValue::Precision::Precise})
-        if (p == AdValue::PrecisionName(c)) v.precision = c;
+    v.precision =
+        Settings::Choice("ad_network.precision", kPrecisions, AdValue::Precision::Estimated);
     return v;
 }
 
@@ -288,7 +263,7 @@ void AdNetwork::OpenAdInspector(std::function<void(const AdError*)> onClosed) {
 }
 
 void AdNetwork::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void AdNetworkScript::SetFill(const std::string& unit, bool fill) {
@@ -307,7 +282,7 @@ void AdNetworkScript::SetRevenueMicros(const std::string& unit, int64_t micros) 
     S().scripts[unit].micros = micros;
 }
 void AdNetworkScript::SetInitFails(bool fails) {
-    S().initFails = fails;
+    S().initFails.Script(fails);
 }
 
 }  // namespace engine::sdk

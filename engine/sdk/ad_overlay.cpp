@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/screen.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk_clock.h"
@@ -17,13 +17,10 @@ struct OpenFullscreenAd {
     FullscreenSpec request;
     double openedAt = 0;
 };
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<OpenFullscreenAd> fullscreen;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 void CloseOpenFullscreen() {
     if (!W().fullscreen) return;
@@ -77,7 +74,7 @@ bool OpenFullscreen(FullscreenSpec request) {
 }
 
 void ResetOverlay() {
-    W().fullscreen.reset();
+    StandIn<World>::Reset();
 }
 
 float ScreenWidth() {

@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk.h"
 #include "engine/sdk/sdk_clock.h"
@@ -24,26 +26,29 @@ constexpr const char* kSdk = "analytics";
 constexpr size_t kMaxEventName = 40, kMaxParamName = 40, kMaxPropertyName = 24;
 constexpr const char* kReservedPrefixes[] = {"firebase_", "google_", "ga_"};
 
+constexpr auto kStatuses = NamesOf<DependencyStatus>(
+    {{DependencyStatus::Available, "Available"},
+     {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+     {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+     {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+     {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+     {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+     {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+     {DependencyStatus::UnavailableOther, "UnavailableOther"}});
+
 struct State {
     bool available = false, warnedEarly = false, warnedWrite = false;
     int checks = 0;
-    std::optional<int> unavailableChecks;
-    std::optional<DependencyStatus> unavailableStatus;
-    std::optional<double> checkLatency;
+    Answer<int> unavailableChecks{"analytics.unavailable_checks", 0};
+    Answer<DependencyStatus> unavailableStatus{
+        "analytics.unavailable_status", DependencyStatus::UnavailableOther, &Choice<kStatuses>};
+    Answer<double> checkLatency{"analytics.check_latency", 0, &Settings::Seconds};
     uint64_t seq = 0;     // per session
     std::string session;  // new at each launch (each reset), made on the first line
     std::filesystem::path openPath;
     std::ofstream out;
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
-
-DependencyStatus StatusFromText(const std::string& text) {
-    for (int i = 0; i <= int(DependencyStatus::UnavailableOther); ++i)
-        if (text == DependencyStatusName(DependencyStatus(i))) return DependencyStatus(i);
-    return DependencyStatus::UnavailableOther;
-}
+constexpr auto S = &StandIn<State>::Get;
 
 const char* TypeName(const Parameter& p) {
     switch (p.value.index()) {
@@ -110,39 +115,15 @@ void Flag(std::vector<std::string>& problems, const std::string& what, const std
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus s) {
-    switch (s) {
-        case DependencyStatus::Available:
-            return "Available";
-        case DependencyStatus::UnavailableDisabled:
-            return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid:
-            return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing:
-            return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission:
-            return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdateRequired:
-            return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableUpdating:
-            return "UnavailableUpdating";
-        case DependencyStatus::UnavailableOther:
-            return "UnavailableOther";
-    }
-    return "UnavailableOther";
+    return kStatuses.Name(s);
 }
 
 void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
     CallLog::Record(kSdk, "CheckAndFixDependencies");
     auto& s = S();
-    int n = s.unavailableChecks ? *s.unavailableChecks
-                                : Settings::Integer("analytics.unavailable_checks", 0);
-    DependencyStatus bad = s.unavailableStatus
-                               ? *s.unavailableStatus
-                               : StatusFromText(Settings::Text("analytics.unavailable_status"));
-    DependencyStatus result = s.checks++ < n ? bad : DependencyStatus::Available;
-    double latency =
-        s.checkLatency ? *s.checkLatency : Settings::Seconds("analytics.check_latency", 0);
-    SdkClock::After(latency, [result, onDone] {
+    DependencyStatus result =
+        s.checks++ < s.unavailableChecks() ? s.unavailableStatus() : DependencyStatus::Available;
+    SdkClock::After(s.checkLatency(), [result, onDone] {
         if (result == DependencyStatus::Available) S().available = true;
         if (onDone) onDone(result);
     });
@@ -219,17 +200,17 @@ std::vector<std::string> Analytics::NameProblems(const std::string& name, size_t
 }
 
 void Analytics::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void AnalyticsScript::SetUnavailableChecks(int n, DependencyStatus status) {
-    S().unavailableChecks = n;
-    S().unavailableStatus = status;
+    S().unavailableChecks.Script(n);
+    S().unavailableStatus.Script(status);
     S().checks = 0;
 }
 
 void AnalyticsScript::SetCheckLatency(double seconds) {
-    S().checkLatency = seconds;
+    S().checkLatency.Script(seconds);
 }
 
 }  // namespace engine::sdk

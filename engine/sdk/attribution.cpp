@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
 #include "engine/sdk/sdk_state.h"
@@ -24,12 +26,10 @@ struct State {
     std::string devKey, appId, deviceId;
     Attribution::ConversionListener listener;
     std::vector<Attribution::SentEvent> sent;
-    std::optional<bool> conversionFails;
-    std::optional<double> conversionLatency;
+    Answer<bool> conversionFails{"attribution.conversion_fails", false};
+    Answer<double> conversionLatency{"attribution.conversion_latency", 0, &Settings::Seconds};
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
+constexpr auto S = &StandIn<State>::Get;
 
 std::string NewDeviceId() {
     std::random_device rd;
@@ -52,11 +52,8 @@ bool Ready(const char* call) {
 }
 
 void DeliverConversion(bool firstLaunch) {
-    bool fails = S().conversionFails ? *S().conversionFails
-                                     : Settings::Flag("attribution.conversion_fails", false);
-    double latency = S().conversionLatency ? *S().conversionLatency
-                                           : Settings::Seconds("attribution.conversion_latency", 0);
-    SdkClock::After(latency, [fails, firstLaunch] {
+    bool fails = S().conversionFails();
+    SdkClock::After(S().conversionLatency(), [fails, firstLaunch] {
         auto& l = S().listener;
         if (fails) {
             if (l.onConversionDataFail)
@@ -75,15 +72,11 @@ void DeliverConversion(bool firstLaunch) {
 }  // namespace
 
 const char* Attribution::MediationNetworkName(MediationNetwork n) {
-    switch (n) {
-        case MediationNetwork::GoogleAdMob:
-            return "GoogleAdMob";
-        case MediationNetwork::ApplovinMax:
-            return "ApplovinMax";
-        case MediationNetwork::Custom:
-            return "Custom";
-    }
-    return "Custom";
+    static constexpr auto kNetworks =
+        NamesOf<MediationNetwork>({{MediationNetwork::GoogleAdMob, "GoogleAdMob"},
+                                   {MediationNetwork::ApplovinMax, "ApplovinMax"},
+                                   {MediationNetwork::Custom, "Custom"}});
+    return kNetworks.Name(n);
 }
 
 void Attribution::InitSdk(const std::string& devKey, const std::string& appId,
@@ -168,14 +161,14 @@ StringMap Attribution::ParseCallbackData(const std::string& json) {
 }
 
 void Attribution::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void AttributionScript::SetConversionFails(bool fails) {
-    S().conversionFails = fails;
+    S().conversionFails.Script(fails);
 }
 void AttributionScript::SetConversionLatency(double seconds) {
-    S().conversionLatency = seconds;
+    S().conversionLatency.Script(seconds);
 }
 
 }  // namespace engine::sdk

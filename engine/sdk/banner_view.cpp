@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/ad_network_internal.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
@@ -21,8 +21,10 @@ constexpr const char* kCollapsibleExtra = "collapsible";
 struct Views {
     std::vector<BannerView*> live;
 };
+using Stand = StandIn<Views>;
+
 std::vector<BannerView*>& Live() {
-    return Engine::CurrentLocal<Views>().live;
+    return Stand::Get().live;
 }
 
 // Runs fn on the view if it still exists.
@@ -42,7 +44,7 @@ BannerView::BannerView(std::string unit, AdSize size, AdPosition position)
 }
 
 BannerView::~BannerView() {
-    if (Views* v = Engine::CurrentLocalIfAny<Views>()) std::erase(v->live, this);
+    if (Views* v = Stand::GetIfAny()) std::erase(v->live, this);
 }
 
 void BannerView::LoadAd(const AdRequest& request) {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/sdk_clock.h"
 
 namespace engine::sdk {
@@ -11,14 +11,18 @@ namespace {
 // A long desktop session must not grow without bound; tests stay far below this.
 constexpr size_t kMaxCalls = 50000;
 
-// This engine's copy: a new Engine starts from here.
 struct World {
-    std::mutex mutex;
     std::deque<SdkCall> calls;
     uint64_t seq = 0;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
+struct Lock {
+    std::mutex mutex;
+};
+using Stand = StandIn<World, Lock>;
+constexpr auto W = &Stand::Get;
+
+std::mutex& Mutex() {
+    return Stand::Kept().mutex;
 }
 }  // namespace
 
@@ -30,19 +34,19 @@ std::string SdkCall::ToString() const {
 }
 
 void CallLog::Record(std::string sdk, std::string name, std::vector<std::string> args) {
-    std::lock_guard lock(W().mutex);
+    std::lock_guard lock(Mutex());
     W().calls.push_back(
         {++W().seq, std::move(sdk), std::move(name), std::move(args), SdkClock::Now()});
     if (W().calls.size() > kMaxCalls) W().calls.pop_front();
 }
 
 std::vector<SdkCall> CallLog::All() {
-    std::lock_guard lock(W().mutex);
+    std::lock_guard lock(Mutex());
     return {W().calls.begin(), W().calls.end()};
 }
 
 std::vector<SdkCall> CallLog::Of(std::string_view sdk) {
-    std::lock_guard lock(W().mutex);
+    std::lock_guard lock(Mutex());
     std::vector<SdkCall> out;
     for (auto& c : W().calls)
         if (c.sdk == sdk) out.push_back(c);
@@ -57,7 +61,7 @@ std::vector<std::string> CallLog::Names(std::string_view sdk) {
 }
 
 int CallLog::Count(std::string_view sdk, std::string_view name) {
-    std::lock_guard lock(W().mutex);
+    std::lock_guard lock(Mutex());
     int n = 0;
     for (auto& c : W().calls)
         if (c.sdk == sdk && c.name == name) ++n;
@@ -65,9 +69,8 @@ int CallLog::Count(std::string_view sdk, std::string_view name) {
 }
 
 void CallLog::Clear() {
-    std::lock_guard lock(W().mutex);
-    W().calls.clear();
-    W().seq = 0;
+    std::lock_guard lock(Mutex());
+    Stand::Reset();
 }
 
 }  // namespace engine::sdk

@@ -2,8 +2,10 @@
 
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk_clock.h"
@@ -22,54 +24,39 @@ struct OpenForm {
     ConsentCallback onDismissed;
 };
 
+constexpr auto kScenarios =
+    NamesOf<ConsentScenario>({{ConsentScenario::Required, "required"},
+                              {ConsentScenario::AlreadyKnown, "already_known"},
+                              {ConsentScenario::NotRequired, "not_required"},
+                              {ConsentScenario::Error, "error"},
+                              {ConsentScenario::NoAnswer, "no_answer"}});
+constexpr auto kStatuses = NamesOf<ConsentStatus>({{ConsentStatus::Unknown, "Unknown"},
+                                                   {ConsentStatus::NotRequired, "NotRequired"},
+                                                   {ConsentStatus::Required, "Required"},
+                                                   {ConsentStatus::Obtained, "Obtained"}});
+constexpr auto kPrivacy = NamesOf<PrivacyOptionsRequirementStatus>(
+    {{PrivacyOptionsRequirementStatus::Unknown, "Unknown"},
+     {PrivacyOptionsRequirementStatus::NotRequired, "NotRequired"},
+     {PrivacyOptionsRequirementStatus::Required, "Required"}});
+constexpr auto kGeographies = NamesOf<DebugGeography>({{DebugGeography::Disabled, "Disabled"},
+                                                       {DebugGeography::EEA, "EEA"},
+                                                       {DebugGeography::NotEEA, "NotEEA"}});
+
 struct State {
     bool started = false, updated = false, formLoading = false;
     ConsentStatus status = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus privacy = PrivacyOptionsRequirementStatus::Unknown;
-    std::optional<ConsentScenario> scenario;
-    std::optional<double> latency;
-    std::optional<bool> privacyRequired;
+    Answer<ConsentScenario> scenario{"consent.scenario", ConsentScenario::Required,
+                                     &Choice<kScenarios>};
+    Answer<double> latency{"consent.latency", 0, &Settings::Seconds};
+    Answer<bool> privacyRequired{"consent.privacy_options_required", true};
     std::optional<OpenForm> form;
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
-
-ConsentScenario Scenario() {
-    if (S().scenario) return *S().scenario;
-    std::string s = Settings::Text("consent.scenario", "required");
-    if (s == "required") return ConsentScenario::Required;
-    if (s == "already_known") return ConsentScenario::AlreadyKnown;
-    if (s == "not_required") return ConsentScenario::NotRequired;
-    if (s == "error") return ConsentScenario::Error;
-    if (s == "no_answer") return ConsentScenario::NoAnswer;
-    Log::Warningf("consent: unknown scenario \"", s, "\" in the settings; using \"required\"");
-    return ConsentScenario::Required;
-}
-
-double Latency() {
-    return S().latency ? *S().latency : Settings::Seconds("consent.latency", 0);
-}
-bool PrivacyRequired() {
-    return S().privacyRequired ? *S().privacyRequired
-                               : Settings::Flag("consent.privacy_options_required", true);
-}
-
-const char* PrivacyName(PrivacyOptionsRequirementStatus p) {
-    switch (p) {
-        case PrivacyOptionsRequirementStatus::Unknown:
-            return "Unknown";
-        case PrivacyOptionsRequirementStatus::NotRequired:
-            return "NotRequired";
-        case PrivacyOptionsRequirementStatus::Required:
-            return "Required";
-    }
-    return "Unknown";
-}
+constexpr auto S = &StandIn<State>::Get;
 
 void Remember() {
     SdkState::Set(kStateKey, {{"status", Consent::StatusName(S().status)},
-                              {"privacy_options", PrivacyName(S().privacy)}});
+                              {"privacy_options", kPrivacy.Name(S().privacy)}});
 }
 
 // What the device knew before this run: a remembered answer, or the scripted one.
@@ -83,10 +70,10 @@ void Start() {
         s.privacy = saved.value("privacy_options", "") == "Required"
                         ? PrivacyOptionsRequirementStatus::Required
                         : PrivacyOptionsRequirementStatus::NotRequired;
-    } else if (Scenario() == ConsentScenario::AlreadyKnown) {
+    } else if (s.scenario() == ConsentScenario::AlreadyKnown) {
         s.status = ConsentStatus::Obtained;
-        s.privacy = PrivacyRequired() ? PrivacyOptionsRequirementStatus::Required
-                                      : PrivacyOptionsRequirementStatus::NotRequired;
+        s.privacy = s.privacyRequired() ? PrivacyOptionsRequirementStatus::Required
+                                        : PrivacyOptionsRequirementStatus::NotRequired;
     }
 }
 
@@ -97,21 +84,9 @@ void PostError(const ConsentCallback& cb, int code, std::string message) {
     });
 }
 
-const char* GeographyName(DebugGeography g) {
-    switch (g) {
-        case DebugGeography::Disabled:
-            return "Disabled";
-        case DebugGeography::EEA:
-            return "EEA";
-        case DebugGeography::NotEEA:
-            return "NotEEA";
-    }
-    return "Disabled";
-}
-
 void ShowFormLater(bool privacy, ConsentCallback cb) {
     S().formLoading = true;
-    SdkClock::After(Latency(), [privacy, cb] {
+    SdkClock::After(S().latency(), [privacy, cb] {
         S().formLoading = false;
         S().form = OpenForm{privacy, cb};
     });
@@ -119,30 +94,20 @@ void ShowFormLater(bool privacy, ConsentCallback cb) {
 }  // namespace
 
 const char* Consent::StatusName(ConsentStatus s) {
-    switch (s) {
-        case ConsentStatus::Unknown:
-            return "Unknown";
-        case ConsentStatus::NotRequired:
-            return "NotRequired";
-        case ConsentStatus::Required:
-            return "Required";
-        case ConsentStatus::Obtained:
-            return "Obtained";
-    }
-    return "Unknown";
+    return kStatuses.Name(s);
 }
 
 void Consent::Update(const ConsentRequestParameters& params, ConsentCallback onComplete) {
-    std::vector<std::string> args = {GeographyName(params.consentDebugSettings.debugGeography),
+    std::vector<std::string> args = {kGeographies.Name(params.consentDebugSettings.debugGeography),
                                      params.tagForUnderAgeOfConsent ? "under_age" : "adult"};
     for (auto& id : params.consentDebugSettings.testDeviceHashedIds)
         args.push_back(id);
     CallLog::Record(kSdk, "Update", std::move(args));
     Start();
     DebugGeography geo = params.consentDebugSettings.debugGeography;
-    SdkClock::After(Latency(), [geo, onComplete] {
+    SdkClock::After(S().latency(), [geo, onComplete] {
         auto& s = S();
-        ConsentScenario scenario = Scenario();
+        ConsentScenario scenario = s.scenario();
         if (scenario == ConsentScenario::NoAnswer) {
             Log::Warning("consent: the consent information update never answers (scripted)");
             return;
@@ -160,7 +125,7 @@ void Consent::Update(const ConsentRequestParameters& params, ConsentCallback onC
         s.updated = true;
         if (s.status != ConsentStatus::Obtained)
             s.status = needsConsent ? ConsentStatus::Required : ConsentStatus::NotRequired;
-        s.privacy = needsConsent && PrivacyRequired()
+        s.privacy = needsConsent && s.privacyRequired()
                         ? PrivacyOptionsRequirementStatus::Required
                         : PrivacyOptionsRequirementStatus::NotRequired;
         if (s.status == ConsentStatus::Obtained) Remember();
@@ -231,17 +196,17 @@ bool Consent::IsFormShowing() {
 }
 
 void Consent::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void ConsentScript::SetScenario(ConsentScenario scenario) {
-    S().scenario = scenario;
+    S().scenario.Script(scenario);
 }
 void ConsentScript::SetLatency(double seconds) {
-    S().latency = seconds;
+    S().latency.Script(seconds);
 }
 void ConsentScript::SetPrivacyOptionsRequired(bool required) {
-    S().privacyRequired = required;
+    S().privacyRequired.Script(required);
 }
 
 bool ConsentScript::CloseForm() {

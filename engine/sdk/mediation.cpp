@@ -4,8 +4,10 @@
 #include <map>
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk.h"
@@ -44,50 +46,38 @@ struct State {
     std::string sdkKey, userId;
     bool initializing = false, initialized = false;
     std::map<std::pair<Format, std::string>, Unit> units;
-    std::map<std::string, Script> scripts;
+    UnitScripts<Script> scripts;
     Event<const Mediation::SdkConfiguration&> onInitialized;
     Mediation::FullscreenEvents interstitial, rewarded;
     Mediation::AdViewEvents banner, mrec;
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
+constexpr auto S = &StandIn<State>::Get;
+
+constexpr auto kFormats = NamesOf<Format>({{Format::Interstitial, "interstitial"},
+                                           {Format::Rewarded, "rewarded"},
+                                           {Format::Banner, "banner"},
+                                           {Format::Mrec, "mrec"}});
+constexpr auto kPositions = NamesOf<Position>({{Position::TopLeft, "TopLeft"},
+                                               {Position::TopCenter, "TopCenter"},
+                                               {Position::TopRight, "TopRight"},
+                                               {Position::Centered, "Centered"},
+                                               {Position::CenterLeft, "CenterLeft"},
+                                               {Position::CenterRight, "CenterRight"},
+                                               {Position::BottomLeft, "BottomLeft"},
+                                               {Position::BottomCenter, "BottomCenter"},
+                                               {Position::BottomRight, "BottomRight"}});
 
 std::string FormatKey(Format f) {
-    switch (f) {
-        case Format::Interstitial:
-            return "interstitial";
-        case Format::Rewarded:
-            return "rewarded";
-        case Format::Banner:
-            return "banner";
-        case Format::Mrec:
-            return "mrec";
-    }
-    return "";
+    return kFormats.Name(f);
 }
-
 const char* PositionName(Position p) {
-    static const char* names[] = {"TopLeft",    "TopCenter",    "TopRight",
-                                  "Centered",   "CenterLeft",   "CenterRight",
-                                  "BottomLeft", "BottomCenter", "BottomRight"};
-    return names[int(p)];
-}
-
-const Script* FindScript(const std::string& unit) {
-    auto it = S().scripts.find(unit);
-    return it == S().scripts.end() ? nullptr : &it->second;
+    return kPositions.Name(p);
 }
 
 template <class T>
 T Behaviour(Format f, const std::string& unit, std::optional<T> Script::*field, const char* key,
             T fallback) {
-    if (auto* s = FindScript(unit); s && (s->*field)) return *(s->*field);
-    std::string path = "mediation." + FormatKey(f) + "." + key;
-    if constexpr (std::is_same_v<T, bool>)
-        return Settings::Flag(path, fallback);
-    else
-        return Settings::Number(path, fallback);
+    return S().scripts.Get(unit, field, "mediation." + FormatKey(f) + "." + key, fallback);
 }
 bool Fill(Format f, const std::string& u) {
     return Behaviour(f, u, &Script::fill, "fill", true);
@@ -491,7 +481,7 @@ Mediation::AdViewEvents& Mediation::MRecEvents() {
 }
 
 void Mediation::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void MediationScript::SetFill(const std::string& unit, bool fill) {

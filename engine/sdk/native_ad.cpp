@@ -1,8 +1,8 @@
 #include "engine/sdk/native_ad.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/ad_network_internal.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
@@ -15,13 +15,10 @@ using detail::kAdNetworkSdk;
 
 constexpr int kIconSize = 96, kAdChoicesSize = 24, kImageWidth = 320, kImageHeight = 180;
 
-// This engine's copy: a new Engine starts from here.
 struct World {
     unsigned serial = 0;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 NativeAd::NativeAd(std::string unit, unsigned serial, std::function<void()> onImpression)

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/overlay_sources.h"
 #include "engine/sdk/sdk_clock.h"
@@ -17,20 +18,20 @@ constexpr const char* kSdk = "native_holder";
 constexpr int kIconSize = 96, kImageWidth = 320, kImageHeight = 180;
 
 struct Script {
-    std::optional<bool> fill, overlay;
-    std::optional<double> latency;
+    Answer<bool> fill{"native_holder.fill", true};
+    Answer<bool> overlay{"native_holder.overlay_asset", false};
+    Answer<double> latency{"native_holder.latency", 0, &Settings::Seconds};
     unsigned serial = 0;
 };
-Script& Sc() {
-    return Engine::CurrentLocal<Script>();
-}
-
 // The views of the running engine.
 struct Views {
     std::vector<NativeAdHolder*> live;
 };
+using Stand = StandIn<Script, Views>;
+constexpr auto Sc = &Stand::Get;
+
 std::vector<NativeAdHolder*>& Live() {
-    return Engine::CurrentLocal<Views>().live;
+    return Stand::Kept().live;
 }
 }  // namespace
 
@@ -39,19 +40,16 @@ NativeAdHolder::NativeAdHolder(Rect rect) : rect_(rect) {
 }
 
 NativeAdHolder::~NativeAdHolder() {
-    if (Views* v = Engine::CurrentLocalIfAny<Views>()) std::erase(v->live, this);
+    if (Views* v = Stand::KeptIfAny()) std::erase(v->live, this);
 }
 
 void NativeAdHolder::FetchAd() {
     CallLog::Record(kSdk, "FetchAd", {canvas_ ? "canvas" : "no canvas"});
     ad_.reset();
     unsigned token = ++fetchToken_;
-    bool fill = Sc().fill ? *Sc().fill : Settings::Flag("native_holder.fill", true);
-    bool overlay =
-        Sc().overlay ? *Sc().overlay : Settings::Flag("native_holder.overlay_asset", false);
-    double latency = Sc().latency ? *Sc().latency : Settings::Seconds("native_holder.latency", 0);
-    SdkClock::After(latency, [self = this, weak = std::weak_ptr<int>(alive_), token, fill,
-                              overlay] {
+    bool fill = Sc().fill(), overlay = Sc().overlay();
+    SdkClock::After(Sc().latency(), [self = this, weak = std::weak_ptr<int>(alive_), token, fill,
+                                     overlay] {
         if (!weak.lock() || self->fetchToken_ != token) return;
         if (!self->canvas_) {
             Log::Warning("native holder: an ad arrived for a holder without a canvas; dropped");
@@ -85,16 +83,16 @@ void NativeAdHolder::Clicked() {
 }
 
 void NativeHolderScript::SetFill(bool fill) {
-    Sc().fill = fill;
+    Sc().fill.Script(fill);
 }
 void NativeHolderScript::SetLatency(double seconds) {
-    Sc().latency = seconds;
+    Sc().latency.Script(seconds);
 }
 void NativeHolderScript::SetOverlayAsset(bool hasOverlayAsset) {
-    Sc().overlay = hasOverlayAsset;
+    Sc().overlay.Script(hasOverlayAsset);
 }
 void NativeHolderScript::Reset() {
-    Sc() = Script{};
+    Stand::Reset();
 }
 
 void detail::CollectHolderViews(std::vector<OverlayItem>& out) {

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <map>
 
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/analytics.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/json_files.h"
 #include "engine/sdk/sdk_clock.h"
@@ -21,32 +23,20 @@ constexpr const char* kSdk = "remote_config";
 
 using Values = std::map<std::string, std::string>;
 
+constexpr auto kOutcomes = NamesOf<FetchOutcome>({{FetchOutcome::Success, "success"},
+                                                  {FetchOutcome::Failure, "failure"},
+                                                  {FetchOutcome::Throttled, "throttled"}});
+
 struct State {
     Values defaults, fetched, active, scripted;
     bool fetchedNotActive = false;
     ConfigInfo info;
     int inFlight = 0;
-    std::optional<FetchOutcome> outcome;
-    std::optional<double> latency;
+    Answer<FetchOutcome> outcome{"remote_config.fetch_result", FetchOutcome::Success,
+                                 &Choice<kOutcomes>};
+    Answer<double> latency{"remote_config.fetch_latency", 0, &Settings::Seconds};
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
-
-FetchOutcome Outcome() {
-    if (S().outcome) return *S().outcome;
-    std::string s = Settings::Text("remote_config.fetch_result", "success");
-    if (s == "success") return FetchOutcome::Success;
-    if (s == "failure") return FetchOutcome::Failure;
-    if (s == "throttled") return FetchOutcome::Throttled;
-    Log::Warningf("remote config: unknown fetch_result \"", s,
-                  "\" in the settings; using \"success\"");
-    return FetchOutcome::Success;
-}
-
-double Latency() {
-    return S().latency ? *S().latency : Settings::Seconds("remote_config.fetch_latency", 0);
-}
+constexpr auto S = &StandIn<State>::Get;
 
 std::string TextOf(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -162,14 +152,14 @@ void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, DefaultV
 
 void RemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void(TaskStatus)> onDone) {
     CallLog::Record(kSdk, "Fetch", {std::to_string(cacheExpirationSeconds)});
-    FetchOutcome outcome = Outcome();
+    FetchOutcome outcome = S().outcome();
     if (!Analytics::IsAvailable()) {
         Log::Error("remote config: Fetch before a dependency check reported the service available");
         outcome = FetchOutcome::Failure;
     }
     ++S().inFlight;
     S().info.lastFetchStatus = LastFetchStatus::Pending;
-    SdkClock::After(Latency(), [outcome, onDone] { Complete(outcome, onDone); });
+    SdkClock::After(S().latency(), [outcome, onDone] { Complete(outcome, onDone); });
 }
 
 void RemoteConfig::Activate(std::function<void(bool)> onDone) {
@@ -199,14 +189,14 @@ ConfigValue RemoteConfig::GetValue(const std::string& key) {
 }
 
 void RemoteConfig::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void RemoteConfigScript::SetFetchOutcome(FetchOutcome outcome) {
-    S().outcome = outcome;
+    S().outcome.Script(outcome);
 }
 void RemoteConfigScript::SetFetchLatency(double seconds) {
-    S().latency = seconds;
+    S().latency.Script(seconds);
 }
 void RemoteConfigScript::SetRemoteValue(const std::string& key, const std::string& value) {
     S().scripted[key] = value;

@@ -1,6 +1,6 @@
 #include "engine/sdk/sdk.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/attribution.h"
@@ -17,13 +17,10 @@
 
 namespace engine::sdk {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::function<double()> gameTime;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 }  // namespace
 
 std::function<void(bool paused)> Sdk::onAppPause;
@@ -61,7 +58,7 @@ void Sdk::Reset() {
     Social::Reset();
     NativeHolderScript::Reset();
     onAppPause = nullptr;
-    W().gameTime = nullptr;
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine::sdk

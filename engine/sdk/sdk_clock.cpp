@@ -3,23 +3,24 @@
 #include <cmath>
 #include <map>
 
-#include "engine/core/engine.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/stand_in.h"
 
 namespace engine::sdk {
 namespace {
 // Guards against time sums like 0.1 * 5 falling a hair short of a 0.5 s latency.
 constexpr double kEpsilon = 1e-9;
 
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::multimap<double, std::function<void()>> pending;  // equal due times keep call order
     double now = 0;
+};
+// Work posted before a reset is skipped when it comes up.
+struct Lasting {
     unsigned generation = 1;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+using Stand = StandIn<World, Lasting>;
+constexpr auto W = &Stand::Get;
 }  // namespace
 
 double SdkClock::Now() {
@@ -45,16 +46,15 @@ void SdkClock::After(double seconds, std::function<void()> fn) {
 }
 
 void SdkClock::Post(std::function<void()> fn) {
-    unsigned gen = W().generation;
+    unsigned gen = Stand::Kept().generation;
     MainThread::Post([gen, fn = std::move(fn)] {
-        if (gen == W().generation && fn) fn();
+        if (gen == Stand::Kept().generation && fn) fn();
     });
 }
 
 void SdkClock::Reset() {
-    W().now = 0;
-    ++W().generation;
-    W().pending.clear();
+    Stand::Reset();
+    ++Stand::Kept().generation;
 }
 
 int SdkClock::Pending() {

@@ -3,21 +3,18 @@
 #include <optional>
 
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<nlohmann::json> state;
     bool damaged = false;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 std::filesystem::path FilePath() {
     return Paths::DataDir() / SdkState::kFileName;
@@ -143,8 +140,7 @@ bool SdkState::LoadedDamaged() {
 }
 
 void SdkState::Reload() {
-    W().state.reset();
-    W().damaged = false;
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine::sdk

@@ -4,23 +4,21 @@
 #include <set>
 
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/stand_in.h"
 #include "engine/device/network.h"
 #include "engine/sdk/json_files.h"
 
 namespace engine::sdk {
 namespace {
-// This engine's copy: a new Engine starts from here.
 struct World {
     std::optional<nlohmann::json> root;
     std::optional<SdkIds> ids;
     std::set<std::string, std::less<>> warned;
 };
-World& W() {
-    return Engine::CurrentLocal<World>();
-}
+constexpr auto W = &StandIn<World>::Get;
 
 const nlohmann::json& Null() {
     static const nlohmann::json null;
@@ -41,24 +39,29 @@ void WarnRange(std::string_view path, const nlohmann::json& v, T min, T max) {
 
 // "network.reachability" steers the device's answer: "system" (the default), "offline",
 // "wifi" or "carrier". Without the key, an answer a test has set stays.
+// Nothing for "system": the device's own answer.
+constexpr auto kReachabilities = NamesOf<std::optional<NetworkReachability>>(
+    {{std::nullopt, "system"},
+     {NetworkReachability::NotReachable, "offline"},
+     {NetworkReachability::ReachableViaLocalAreaNetwork, "wifi"},
+     {NetworkReachability::ReachableViaCarrierDataNetwork, "carrier"}});
+
 void ApplyReachability(const nlohmann::json& root) {
     auto net = root.find("network");
     if (net == root.end() || !net->is_object()) return;
     auto it = net->find("reachability");
     if (it == net->end()) return;
-    const std::string v = it->is_string() ? it->get<std::string>() : "";
-    if (v == "system")
-        Network::UseSystem();
-    else if (v == "offline")
-        Network::SetReachability(NetworkReachability::NotReachable);
-    else if (v == "wifi")
-        Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    else if (v == "carrier")
-        Network::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    auto named = kReachabilities.Find(it->is_string() ? it->get<std::string>() : "");
+    if (!named) {
+        Log::Warningf("sdk settings: network.reachability should be ", kReachabilities.List(),
+                      "; keeping the device's own answer");
+        return;
+    }
+    const std::optional<NetworkReachability>& forced = *named;
+    if (forced)
+        Network::SetReachability(*forced);
     else
-        Log::Warningf(
-            "sdk settings: network.reachability should be \"system\", \"offline\", "
-            "\"wifi\" or \"carrier\"; keeping the device's own answer");
+        Network::UseSystem();
 }
 }  // namespace
 
@@ -138,6 +141,13 @@ std::string Settings::Text(std::string_view path, const std::string& fallback) {
     return fallback;
 }
 
+void Settings::WarnChoice(std::string_view path, const std::string& text, const std::string& names,
+                          const char* fallback) {
+    if (!W().warned.emplace(path).second) return;
+    Log::Warningf("sdk settings: ", path, " is \"", text, "\", not one of ", names, "; using \"",
+                  fallback, "\"");
+}
+
 const SdkIds& Settings::Ids() {
     if (!W().ids) {
         SdkIds ids;
@@ -159,9 +169,7 @@ const SdkIds& Settings::Ids() {
 }
 
 void Settings::Reload() {
-    W().root.reset();
-    W().ids.reset();
-    W().warned.clear();
+    StandIn<World>::Reset();
 }
 
 }  // namespace engine::sdk

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/enum_names.h"
+
 namespace engine::sdk {
 
 // The keys and ids the game passes to the SDKs.
@@ -56,8 +58,21 @@ class Settings {
         return int(Integer(path, int64_t(fallback), int64_t(min), int64_t(max)));
     }
     static std::string Text(std::string_view path, const std::string& fallback = "");
+    // One of an enum's values by its name; a name it does not know gives the fallback with one
+    // log line per key.
+    template <class E, size_t N>
+    static E Choice(std::string_view path, const EnumNames<E, N>& names, E fallback) {
+        std::string text = Text(path, names.Name(fallback));
+        if (auto value = names.Find(text)) return *value;
+        WarnChoice(path, text, names.List(), names.Name(fallback));
+        return fallback;
+    }
     // The raw value at a path, or null.
     static const nlohmann::json& At(std::string_view path);
+
+  private:
+    static void WarnChoice(std::string_view path, const std::string& text, const std::string& names,
+                           const char* fallback);
 };
 
 }  // namespace engine::sdk

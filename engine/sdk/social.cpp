@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/stand_in.h"
+#include "engine/sdk/answer.h"
 #include "engine/sdk/call_log.h"
 #include "engine/sdk/sdk_clock.h"
 #include "engine/sdk/settings.h"
@@ -15,11 +16,9 @@ constexpr const char* kSdk = "social";
 struct State {
     bool initialized = false, initializing = false;
     std::function<void(bool)> onHide;
-    std::optional<bool> initFails;
+    Answer<bool> initFails{"social.init_fails", false};
 };
-State& S() {
-    return Engine::CurrentLocal<State>();
-}
+constexpr auto S = &StandIn<State>::Get;
 }  // namespace
 
 bool Social::IsInitialized() {
@@ -33,8 +32,7 @@ void Social::Init(std::function<void()> onInitComplete, std::function<void(bool)
     s.onHide = std::move(onHideGame);
     if (s.initializing) return;
     s.initializing = true;
-    bool ok = !Settings::Ids().socialAppId.empty() &&
-              !(s.initFails ? *s.initFails : Settings::Flag("social.init_fails", false));
+    bool ok = !Settings::Ids().socialAppId.empty() && !s.initFails();
     if (Settings::Ids().socialAppId.empty())
         Log::Error("social: no application id in the settings");
     SdkClock::After(Settings::Seconds("social.init_latency", 0), [ok, onInitComplete] {
@@ -50,11 +48,11 @@ void Social::ActivateApp() {
 }
 
 void Social::Reset() {
-    S() = State{};
+    StandIn<State>::Reset();
 }
 
 void SocialScript::SetInitFails(bool fails) {
-    S().initFails = fails;
+    S().initFails.Script(fails);
 }
 
 void SocialScript::HideGame(bool shown) {

@@ -52,6 +52,37 @@ TEST_F(SceneTest, SingleLoadReplacesObjectsAtEndOfFrameAndKeepsSurvivors) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Game");
 }
 
+// An object the scene's builder keeps across loads wakes like the rest of the scene, whether it
+// is marked before or after its components are added.
+TEST_F(SceneTest, AnObjectKeptAcrossLoadsWhileTheSceneIsBuiltWakes) {
+    struct Life : Component {
+        std::vector<std::string>* calls = nullptr;
+        void Awake() override { calls->push_back("Awake"); }
+        void OnEnable() override { calls->push_back("OnEnable"); }
+        void Start() override { calls->push_back("Start"); }
+    };
+    for (bool markFirst : {false, true}) {
+        static std::vector<std::string> calls;
+        calls.clear();
+        SceneManager::Register("Services", 2, [markFirst](Scene&) {
+            auto* g = GameObject::Create("Keeper");
+            if (markFirst) DontDestroyOnLoad(g);
+            auto* life = g->AddComponent<Life>();
+            life->calls = &calls;
+            if (!markFirst) DontDestroyOnLoad(g);
+        });
+        SceneManager::LoadScene("Services");
+        Frames(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "Start"})) << markFirst;
+        SceneManager::LoadScene("Game");
+        Frames(2);
+        EXPECT_NE(GameObject::Find("Keeper"), nullptr) << markFirst;
+        EXPECT_EQ(calls.size(), 3u) << markFirst;
+        Destroy(GameObject::Find("Keeper"));
+        Frames(1);
+    }
+}
+
 TEST_F(SceneTest, AdditiveLoadKeepsTheActiveScene) {
     SceneManager::LoadScene("Loading");
     Frames(1);

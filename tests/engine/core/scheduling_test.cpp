@@ -1,4 +1,6 @@
 // Delayed calls and routines against game time, real time and the object's life.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,15 @@ class Waiter : public Component {
     Routine Parent() {
         co_await Child();
         log.push_back("parent done");
+    }
+    // The wait's predicate holds a share of `token`, named first as a predicate that holds
+    // something with a destructor has to be.
+    Routine HoldsAShare(std::shared_ptr<int> token) {
+        auto set = [token, this] { return flag; };
+        co_await WaitUntil(set);
+        flag = false;
+        auto unset = [token, this] { return flag; };
+        co_await WaitWhile(unset);
     }
     Routine StopsItself() {
         log.push_back("self");
@@ -174,6 +185,41 @@ TEST_F(SchedulingTest, WaitUntilChildRoutinesAndStopByHandle) {
     ASSERT_NE(parent, w->log.end());
     EXPECT_LT(child, parent);
     EXPECT_EQ(std::count(w->log.begin(), w->log.end(), "after 1s"), 0);
+}
+
+// However a routine ends, each copy of its wait's predicate goes exactly once.
+TEST_F(SchedulingTest, AWaitPredicateIsReleasedOnceHoweverTheRoutineEnds) {
+    struct End {
+        const char* name;
+        std::function<void(Waiter*)> end;
+    };
+    const End ends[] = {
+        {"finished",
+         [this](Waiter* w) {
+             w->flag = true;
+             Frames(2);
+             w->flag = true;
+             Frames(2);
+         }},
+        {"stopped", [](Waiter* w) { w->StopAllCoroutines(); }},
+        {"deactivated", [](Waiter* w) { w->gameObject()->SetActive(false); }},
+        {"destroyed",
+         [this](Waiter* w) {
+             Destroy(w->gameObject());
+             Frames(1);
+         }},
+        {"engine gone", [this](Waiter*) { RestartEngine(); }},
+    };
+    for (const End& e : ends) {
+        auto token = std::make_shared<int>(0);
+        Waiter* w = MakeWaiter();
+        w->StartCoroutine(w->HoldsAShare(token));
+        Frames(2);
+        EXPECT_GT(token.use_count(), 1) << e.name;
+        e.end(w);
+        EXPECT_EQ(eng().scheduler().runningCount(), 0) << e.name;
+        EXPECT_EQ(token.use_count(), 1) << e.name;
+    }
 }
 
 TEST_F(SchedulingTest, RoutineThatStopsItselfEndsCleanly) {

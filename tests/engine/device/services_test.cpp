@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/device/haptics.h"
+#include "engine/device/permissions.h"
 #include "engine/device/screen.h"
 #include "engine/device/store_review.h"
 #include "engine/device/toast.h"
@@ -118,6 +119,22 @@ TEST_F(DeviceClock, AnswersWaitTheLatencyAndKeepTheirOrder) {
     EXPECT_TRUE(order.empty());
     Pump(0.1);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+using DeviceRelaunch = testing_support::EngineTest;
+
+// A new engine is a relaunch: the old one's prompt answer, still on its way, never closes the
+// new prompt the player has not answered.
+TEST_F(DeviceRelaunch, AnAnswerPendingInTheOldEngineNeverReachesTheNew) {
+    Permissions::SetState(Permission::Camera, PermissionState::NotAsked);
+    Permissions::Request(Permission::Camera);
+    RestartEngine();
+    Permissions::SetState(Permission::Camera, PermissionState::NotAsked);
+    Permissions::ScriptAnswer(Permission::Camera, PermissionAnswer::Wait);
+    Permissions::Request(Permission::Camera);
+    Device::Tick(1.0f);
+    EXPECT_TRUE(Permissions::IsPrompting(Permission::Camera));
+    EXPECT_EQ(Permissions::State(Permission::Camera), PermissionState::NotAsked);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/sdk/ad_network_internal.h"
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/consent.h"
 #include "engine/sdk/mediation.h"
+#include "engine/sdk/remote_config.h"
 #include "engine/sdk/settings.h"
 #include "sdk_fixture.h"
 
@@ -111,6 +115,40 @@ TEST_F(SdkSettings, NumbersOutOfRangeGiveTheFallback) {
     EXPECT_EQ(engine::Log::Count("n.huge is 1e+10, outside 0 to 2147483647"), 1);
     EXPECT_EQ(engine::Log::Count("n.big64 is"), 1);
     EXPECT_EQ(engine::Log::Count("n.ages is"), 1);
+}
+
+// A setting that names an answer (a scenario, an outcome, a status) and names none the stand-in
+// knows gives the built-in answer, with one line per key however often it is read.
+TEST_F(SdkSettings, AnUnknownNameGivesTheBuiltInAnswerWithOneLine) {
+    using namespace engine::sdk;
+    WriteData(Settings::kFileName, R"({"consent": {"scenario": "maybe"},
+                                       "remote_config": {"fetch_result": "later"},
+                                       "analytics": {"unavailable_checks": 1,
+                                                     "unavailable_status": "Gone"},
+                                       "ad_network": {"precision": "Exact"}})");
+    NewRun();
+    std::vector<DependencyStatus> checks;
+    for (int i = 0; i < 2; ++i)
+        Analytics::CheckAndFixDependencies([&](DependencyStatus s) { checks.push_back(s); });
+    std::vector<TaskStatus> fetches;
+    Run(1);
+    for (int i = 0; i < 2; ++i) {
+        Consent::Update({}, nullptr);
+        RemoteConfig::Fetch(0, [&](TaskStatus s) { fetches.push_back(s); });
+        Run(1);
+    }
+    EXPECT_EQ(checks,
+              (std::vector{DependencyStatus::UnavailableOther, DependencyStatus::Available}));
+    EXPECT_EQ(Consent::Status(), ConsentStatus::Required);
+    EXPECT_EQ(fetches, (std::vector{TaskStatus::Completed, TaskStatus::Completed}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(detail::AdPaidValue(detail::AdKind::Interstitial, "unit").precision,
+                  AdValue::Precision::Estimated);
+    for (const char* line :
+         {"consent.scenario is \"maybe\", not one of \"required\", \"already_known\"",
+          "remote_config.fetch_result is \"later\"", "analytics.unavailable_status is \"Gone\"",
+          "ad_network.precision is \"Exact\""})
+        EXPECT_EQ(engine::Log::Count(line), 1) << line;
 }
 
 TEST_F(SdkSettings, SettingsSteerTheStandIns) {

@@ -1,0 +1,10 @@
+#include "music_mode/popups/mode_click.h"
+
+#include "app/music_manager.h"
+
+namespace mode_click {
+void Play() {
+    if (MusicManager* mm = MusicManager::Instance())
+        mm->PlayOneShot(mm->sfx_ClickButton, MusicManager::SourceAudio::Sound);
+}
+}  // namespace mode_click
