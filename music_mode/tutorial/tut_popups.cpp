@@ -74,8 +74,8 @@ void ShopTutPopup::OnAwake() {
         homeBtn->onClick.AddListener([self] {
             if (self) self->Hide();
         });
-    if (btn)
-        btn->onClick.AddListener([self] {
+    if (btn && btn->btn)
+        btn->btn->onClick.AddListener([self] {
             if (!self) return;
             if (self->btn) self->btn->gameObject()->SetActive(false);
             if (self->homeBtn) self->homeBtn->gameObject()->SetActive(true);
@@ -85,6 +85,7 @@ void ShopTutPopup::OnAwake() {
 void ShopTutPopup::Init(Transform* at, const CharacterData* entry, int) {
     if (btn) {
         if (at) btn->transform()->SetPosition(at->position());
+        btn->Init(entry);
         btn->gameObject()->SetActive(true);
     }
     if (GameDataManager* g = GameDataManager::Instance()) g->characterUnlockTut = entry;

@@ -5,6 +5,7 @@
 #include "foundation/base_dialog.h"
 #include "music_mode/base_panel.h"
 #include "music_mode/character_data.h"
+#include "music_mode/shop/character_panel.h"
 
 class PopupTut : public BasePopUp::BaseDialog {
   public:
@@ -27,7 +28,7 @@ class HomeTutPopup : public BasePanel {
 // The shop screen shows it and calls Init with the item it features.
 class ShopTutPopup : public BasePanel {
   public:
-    engine::Ref<engine::ui::Button> btn;
+    engine::Ref<CharacterItemShop> btn;
     engine::Ref<engine::ui::Button> homeBtn;
 
     void Init(engine::Transform* at, const CharacterData* entry, int position);

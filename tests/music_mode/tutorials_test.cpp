@@ -198,7 +198,8 @@ TEST_F(Tutorials, TheShopPopupFeaturesItsItemThenOffersTheWayHome) {
     g->SetActive(false);
     auto* popup = g->AddComponent<ShopTutPopup>();
     GameObject* item = GameObject::Create("Item", g->transform());
-    popup->btn = item->AddComponent<ui::Button>();
+    popup->btn = item->AddComponent<CharacterItemShop>();
+    popup->btn->btn = item->AddComponent<ui::Button>();
     GameObject* home = GameObject::Create("Home", g->transform());
     popup->homeBtn = home->AddComponent<ui::Button>();
     home->SetActive(false);
@@ -210,7 +211,7 @@ TEST_F(Tutorials, TheShopPopupFeaturesItsItemThenOffersTheWayHome) {
     popup->Init(at->transform(), entry, 0);
     EXPECT_EQ(GameDataManager::Instance()->characterUnlockTut, entry);
     EXPECT_EQ(item->transform()->position(), Vec3(3, 4, 0));
-    popup->btn->Press();
+    popup->btn->btn->Press();
     EXPECT_FALSE(item->activeSelf());
     EXPECT_TRUE(home->activeSelf());
 }
