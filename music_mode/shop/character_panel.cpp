@@ -23,6 +23,16 @@ void ItemInfoPopup::Show(SpritePtr sprite) {
     BasePanel::Show();
 }
 
+void CoinUI::Awake() {
+    if (!coinTxt) coinTxt = Ref<ui::Text>(gameObject()->GetComponentInChildren<ui::Text>());
+    if (coinRewardText) coinRewardText->SetText("+" + std::to_string(rewardValue));
+    if (rewardBtn) rewardBtn->onClick.AddListener([this] { OnClaimReward(); });
+}
+
+void CoinUI::OnCoinChange(long long coins) {
+    if (coinTxt) coinTxt->SetText(std::to_string(coins));
+}
+
 void CharacterItemShop::Awake() {
     if (btn) btn->onClick.AddListener([this] { OnClickItem(); });
 }

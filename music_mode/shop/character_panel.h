@@ -21,6 +21,20 @@ class ItemInfoPopup : public BasePanel {
     void OnAwake() override;
 };
 
+// The coin counter: shows its reward on waking; claiming does nothing.
+class CoinUI : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Text> coinTxt;  // found among its children
+    int rewardValue = 300;
+    engine::Ref<engine::ui::Text> coinRewardText;
+    engine::Ref<engine::ui::Button> rewardBtn;
+
+    void OnCoinChange(long long coins);
+    void OnClaimReward() {}
+
+    void Awake() override;
+};
+
 class CharacterItemShop : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> displayNameTxt, coinValue;

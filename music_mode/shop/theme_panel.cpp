@@ -149,6 +149,16 @@ void ThemeBtn::Preview() {
     if (themeData) GameDataManager::Instance()->OnChangeTheme.Invoke(themeData->id);
 }
 
+void BuyThemePopup::OnAwake() {
+    if (buyBtn) buyBtn->onClick.AddListener([this] { OnClick(); });
+}
+
+void BuyThemePopup::OnBuy() {
+    if (!data) return;
+    GameDataManager::Instance()->SetCurTheme(data->id);
+    if (ChangeThemePanel* panel = ChangeThemePanel::Instance.get()) panel->UpdateBtns();
+}
+
 // ---- The screen.
 
 void ChangeThemePanel::OnAwake() {

@@ -88,6 +88,22 @@ class ThemeBtn : public engine::Component {
     void SetBg(size_t i);
 };
 
+// The theme purchase popup: its buy button does nothing; `OnBuy` makes its theme current.
+class BuyThemePopup : public BasePanel {
+  public:
+    const ThemeData* data = nullptr;
+    engine::Ref<engine::ui::Text> coinTxt;
+    engine::Ref<engine::ui::Button> buyBtn;
+    engine::Ref<engine::GameObject> adsBtn;
+
+    void Show(const ThemeData*) {}
+    void OnClick() {}
+    void OnBuy();
+
+  protected:
+    void OnAwake() override;
+};
+
 class ChangeThemePanel : public BasePanel {
   public:
     static constexpr const char* kClickClose = "Click_theme_x";

@@ -347,4 +347,33 @@ TEST_F(ShopScreens, ThemedPartsFollowTheCurrentTheme) {
     EXPECT_EQ(later->sprite(), night) << "the current theme on its first frame";
 }
 
+TEST_F(ShopScreens, TheCoinCounterShowsItsRewardAndThePurchasePopupAppliesItsTheme) {
+    UseCharacters(6);
+    GameObject* counter = GameObject::Create("Coins");
+    auto* coins = GameObject::Create("Count", counter->transform())->AddComponent<ui::Text>();
+    auto* reward = GameObject::Create("Reward")->AddComponent<ui::Text>();
+    auto* claim = GameObject::Create("Claim")->AddComponent<ui::Button>();
+    counter->SetActive(false);
+    auto* coinUi = counter->AddComponent<CoinUI>();
+    coinUi->coinRewardText = reward;
+    coinUi->rewardBtn = claim;
+    counter->SetActive(true);
+    EXPECT_EQ(reward->text(), "+300");
+    coinUi->OnCoinChange(1250);
+    EXPECT_EQ(coins->text(), "1250") << "the counter's own text, found among its children";
+    claim->onClick.Invoke();  // claiming does nothing, and nothing breaks
+
+    Open("ThemeSelect");
+    ASSERT_NE(themes(), nullptr);
+    auto* popup = GameObject::Create("BuyTheme")->AddComponent<BobzyMode::BuyThemePopup>();
+    popup->OnBuy();  // no theme set: nothing happens
+    EXPECT_EQ(gdm()->CurTheme(), ThemeType::Default);
+    popup->data = gdm()->gameData->FindTheme(ThemeType::SnowNight);
+    ASSERT_NE(popup->data, nullptr);
+    popup->OnBuy();
+    EXPECT_EQ(gdm()->CurTheme(), ThemeType::SnowNight);
+    EXPECT_NE(PlayerPrefs::GetString("PlayerData").find("\"curTheme\":1"), std::string::npos)
+        << PlayerPrefs::GetString("PlayerData");
+}
+
 }  // namespace
