@@ -1,5 +1,6 @@
 #include "core/ui_mini_game.h"
 
+#include <algorithm>
 #include <random>
 
 #include "app/sound_controller.h"
@@ -64,6 +65,34 @@ void UIMiniGame::OnDisable() {
 
 void UIMiniGame::OnDestroy() {
     GiveTimeBack();
+}
+
+void UIMiniGame::LateUpdate() {
+    FitViewAboveAdZone();
+}
+
+// The zone's backdrop and MREC cover the bottom of the screen while it shows: the grid's view
+// ends above them, so every tile can be scrolled into sight and tapped.
+void UIMiniGame::FitViewAboveAdZone() {
+    if (!scrollRect) return;
+    RectTransform* view = UiObject::Rect(scrollRect->gameObject());
+    Transform* parent = scrollRect->transform()->parent();
+    if (!parent) return;
+    RectTransform* frame = UiObject::Rect(parent->gameObject());
+    float bottom = kViewBottom;
+    MrecBannerController* zone = MrecBannerController::I();
+    RectTransform* backdrop = zone ? zone->_nativeBannerRect.get() : nullptr;
+    if (backdrop && backdrop->gameObject()->activeInHierarchy()) {
+        Vec3 z[4], f[4];
+        backdrop->GetWorldCorners(z);
+        frame->GetWorldCorners(f);
+        const float worldHigh = f[1].y - f[0].y;
+        if (worldHigh > 0) {
+            const float unitsPerWorld = frame->rect().height / worldHigh;
+            bottom = std::max(bottom, (z[1].y - f[0].y) * unitsPerWorld + kAboveZone);
+        }
+    }
+    if (view->offsetMin().y != bottom) view->SetOffsetMin({view->offsetMin().x, bottom});
 }
 
 void UIMiniGame::GiveTimeBack() {
