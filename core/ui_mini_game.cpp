@@ -1,7 +1,6 @@
 #include "core/ui_mini_game.h"
 
 #include <algorithm>
-#include <random>
 
 #include "app/sound_controller.h"
 #include "core/global_config.h"
@@ -9,6 +8,7 @@
 #include "core/manager_game.h"
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
+#include "engine/core/random.h"
 #include "foundation/simple_pool.h"
 #include "foundation/ui_manager.h"
 #include "foundation/utilities.h"
@@ -124,9 +124,7 @@ void UIMiniGame::OnClickedBtnClose() {
             if (lm) lm->StopExitMiniGame();
             hub->ActivePanel(TYPEPANEL::HomePanel, true, 0);
         } else if (lm && !lm->lvlCurrObj) {
-            gc->SetGamePlay(MODEGAME::COREMODE,
-                            static_cast<TypeMiniGame>(
-                                std::uniform_int_distribution<int>(0, 19)(Utilities::random())));
+            gc->SetGamePlay(MODEGAME::COREMODE, static_cast<TypeMiniGame>(Random::Range(0, 20)));
             lm->ResetAndStartAgain();
         }
         gc->isPauseGame = false;

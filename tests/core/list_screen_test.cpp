@@ -214,3 +214,27 @@ TEST_F(CoreListScreen, OpenedOverALevelWithTheAdZoneEveryTileCanBeScrolledToAndT
     Seconds(1.0f);
     EXPECT_EQ(Events("Click_minigame_Lv16"), 1);
 }
+
+TEST_F(CoreListScreen, ClosedWithNoLevelBehindItRestartsTheLadderAlikeOnEveryRun) {
+    // The game's random source is seeded per run, so the same steps pick the same game.
+    std::vector<TypeMiniGame> picked;
+    for (int run = 0; run < 4; ++run) {
+        RestartEngine();
+        Build(3);
+        PlayLadder();
+        WaitAppeared();
+        TapOn(menu()->btnMiniGame.get());
+        Frames(2);
+        ASSERT_TRUE(Shown(list()));
+        level()->gameObject()->SetActive(false);
+        Destroy(level()->gameObject());
+        Frames(1);
+        ASSERT_FALSE(lm()->lvlCurrObj);
+        TapOn(list()->btnClose.get());
+        Seconds(0.6f);
+        EXPECT_EQ(GlobalConfig::Ins()->modeGame, MODEGAME::COREMODE);
+        picked.push_back(GlobalConfig::Ins()->typeMiniGame);
+    }
+    for (TypeMiniGame t : picked)
+        EXPECT_EQ(t, picked.front());
+}
