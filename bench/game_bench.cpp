@@ -52,7 +52,7 @@ class BenchGame {
         sdk::Settings::Reload();
         SaveStore::Save<bool>(PanelLoading::kConfirmLoading, true);
         RegisterGameContent();
-        SceneManager::LoadScene(0);
+        StartGame();
     }
     ~BenchGame() {
         eng_.reset();
@@ -131,17 +131,21 @@ void Open(BenchGame& g, int level, benchmark::State& state) {
     }
 }
 
+// Arguments: the level, and the threads drawing the frame's bands.
 void BM_DrawnFrame(benchmark::State& state) {
     BenchGame g;
     const int level = int(state.range(0));
     Open(g, level, state);
     state.SetLabel(level < 0 ? "home" : LadderName(level));
+    RenderService& rs = RenderService::Get();
+    rs.SetRasterThreads(int(state.range(1)));
     Surface s(540, 960);
-    RenderService::Get().RenderFrame(s);  // what the first drawing makes once (text lines)
+    rs.RenderFrame(s);  // what the first drawing makes once (text lines)
     for (auto _ : state) {
-        RenderService::Get().RenderFrame(s);
+        rs.RenderFrame(s);
         benchmark::DoNotOptimize(s.pixels().data());
     }
+    state.counters["covered"] = double(rs.coveredLastFrame());
 }
 
 // The same with the device camera's moving picture behind the level.
@@ -212,9 +216,15 @@ void EachLevel(benchmark::internal::Benchmark* b) {
     for (int i = -1; i < LadderSize(); ++i)
         b->Arg(i);
 }
+
+void EachLevelOnOneAndFourThreads(benchmark::internal::Benchmark* b) {
+    for (int threads : {1, 4})
+        for (int i = -1; i < LadderSize(); ++i)
+            b->Args({i, threads});
+}
 }  // namespace
 
-BENCHMARK(BM_DrawnFrame)->Apply(EachLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)->Apply(EachLevelOnOneAndFourThreads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawnFrameCameraPicture)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogicFrame)->Apply(EachLevel)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLayout)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "music_mode/popups/settings_dialog.h"
 #include "music_mode/screens/home_template.h"
 #include "music_mode/screens/mode_scene_root.h"
+#include "music_mode/shop/shop_screens.h"
 #include "scenes/game_scene.h"
 
 using namespace engine;
@@ -54,6 +55,17 @@ void BuildModeStartScene(Scene&) {
     ModeScene m = ModeBasics("StartScene", kGameSceneName);
     BuildModeHome(m.canvas);
     RatingPopupOn(m);
+}
+
+void BuildCharacterSelectScene(Scene&) {
+    ModeScene m = ModeBasics("CharacterSelectScene", SceneNameText(SceneName::Start));
+    Backdrop(m.canvas, Color::Hex("#5A2A00"), Color::Hex("#FF9F1C"));
+    BuildCharacterShop(m.canvas);
+}
+
+void BuildThemeSelectScene(Scene&) {
+    ModeScene m = ModeBasics("ThemeSelectScene", SceneNameText(SceneName::Start));
+    BuildThemeScreen(m.canvas);
 }
 
 void BuildSelectLevelChallengeScene(Scene&) {
@@ -114,6 +126,8 @@ void RegisterMusicModeContent() {
         SceneManager::Register(SceneNameText(s), int(s), std::move(b));
     };
     reg(SceneName::Start, BuildModeStartScene);
+    reg(SceneName::CharacterSelect, BuildCharacterSelectScene);
+    reg(SceneName::ThemeSelect, BuildThemeSelectScene);
     reg(SceneName::SelectLevelChallenge, BuildSelectLevelChallengeScene);
     reg(SceneName::ChallengeMode, BuildChallengeModeScene);
 }

@@ -4,5 +4,7 @@
 
 void RegisterMusicModeContent();
 void BuildModeStartScene(engine::Scene& scene);
+void BuildCharacterSelectScene(engine::Scene& scene);
+void BuildThemeSelectScene(engine::Scene& scene);
 void BuildSelectLevelChallengeScene(engine::Scene& scene);
 void BuildChallengeModeScene(engine::Scene& scene);

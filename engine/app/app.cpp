@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -47,6 +48,9 @@ int App::Run(Engine& eng, const AppOptions& o) {
         return 1;
     }
     rs.SetRenderEveryFrame(windowed);
+    // The window draws its frame in bands on a few threads, leaving cores for the rest.
+    if (windowed)
+        rs.SetRasterThreads(int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
     const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
     int frame = 0;

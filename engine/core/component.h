@@ -121,10 +121,13 @@ T* ComponentCast(Component* c) {
             std::ptrdiff_t offset = 0;
         };
         // A few recent answers in front of the full table (hashing costs more than the cast).
-        thread_local Known recent[16];
+        thread_local Known recent[64];
         thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
         const std::type_info* type = &typeid(*c);
-        Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+        // Spread the addresses over the slots (neighbouring type records differ in few bits).
+        Known& slot =
+            recent[(uint64_t(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >>
+                   58];
         if (slot.type != type) {
             auto it = known.find(type);
             if (it == known.end()) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/raster_ops.h"
+#include "engine/render/raster_queue.h"
+
 namespace engine {
 namespace {
 
@@ -40,14 +43,14 @@ struct Sampler {
     int w = 1, h = 1;
     float fw = 1, fh = 1;
     bool repeat = false;
-    explicit Sampler(const Texture2D* t) {
-        if (!t) return;
-        px = t->data();
-        w = t->width();
-        h = t->height();
+    explicit Sampler(const raster::TexRef& t) {
+        if (!t.px) return;
+        px = t.px;
+        w = t.w;
+        h = t.h;
         fw = float(w);
         fh = float(h);
-        repeat = t->wrapMode == TextureWrapMode::Repeat;
+        repeat = t.repeat;
     }
     static int Wrap(int i, int n, bool repeat) {
         if (repeat) {
@@ -78,11 +81,13 @@ struct Setup {
     Surface::StencilOp op;
     uint8_t ref;
     bool depth;
+    raster::RowSpans* probe;
 };
 
 // kTex: sample the texture; kSame: one colour for the whole triangle; kPlain: no depth or
-// stencil. The arithmetic is the same in every variant, so they draw the same pixels.
-template <int kTex, bool kSame, bool kPlain>
+// stencil; kProbe: note the pixels instead of drawing them. The arithmetic is the same in every
+// variant, so they draw the same pixels.
+template <int kTex, bool kSame, bool kPlain, bool kProbe = false>
 void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0, int y1) {
     const RasterVertex& a = *q.a;
     const RasterVertex& b = *q.b;
@@ -129,6 +134,13 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
                 if (entered) break;  // a triangle's row is one run
                 continue;
             }
+            if constexpr (kProbe) {
+                const size_t i = size_t(y - q.probe->y0);
+                if (!entered) q.probe->first[i] = x;
+                q.probe->last[i] = x;
+                entered = true;
+                continue;
+            }
             entered = true;
             if constexpr (!kPlain) {
                 if (dr) {
@@ -167,6 +179,13 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
 template <int kTex>
 void RowsFor(bool same, bool plain, Surface& s, const Setup& q, const Sampler& tex, int x0, int x1,
              int y0, int y1) {
+    if (q.probe) {
+        // Only a one-colour triangle without depth or stencil is probed (it may cover what lies
+        // under it); anything else reports no pixels.
+        if constexpr (kTex != 1)
+            if (same && plain) Rows<kTex, true, true, true>(s, q, tex, x0, x1, y0, y1);
+        return;
+    }
     if (same) {
         plain ? Rows<kTex, true, true>(s, q, tex, x0, x1, y0, y1)
               : Rows<kTex, true, false>(s, q, tex, x0, x1, y0, y1);
@@ -178,13 +197,33 @@ void RowsFor(bool same, bool plain, Surface& s, const Setup& q, const Sampler& t
 
 }  // namespace
 
-void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
-                      const RasterVertex& c0, const Texture2D* tex) {
-    const bool plain = !s.depthTest && s.stencilOp == Surface::StencilOp::None;
-    // Nothing to see: every corner fully transparent (masks and depth still need their writes).
-    if (plain && (PackColor(a.color) >> 24) == 0 && (PackColor(b0.color) >> 24) == 0 &&
-        (PackColor(c0.color) >> 24) == 0)
-        return;
+namespace raster {
+
+State State::Of(const Surface& s) {
+    State st;
+    st.clip = s.clip.Intersect({0, 0, s.width(), s.height()});
+    st.op = s.stencilOp;
+    st.ref = s.stencilRef;
+    st.depth = s.depthTest;
+    return st;
+}
+
+TexRef TexRef::Of(const Texture2D* t) {
+    TexRef r;
+    if (!t) return r;
+    r.present = true;
+    r.w = t->width();
+    r.h = t->height();
+    r.repeat = t->wrapMode == TextureWrapMode::Repeat;
+    r.flat = t->isFlat();
+    r.flatPixel = t->flatPixel();
+    if (!r.flat) r.px = t->data();
+    return r;
+}
+
+void Triangle(Surface& s, const State& st, const RasterVertex& a, const RasterVertex& b0,
+              const RasterVertex& c0, const TexRef& tex, RowSpans* probe) {
+    const bool plain = st.plain();
     const RasterVertex* pb = &b0;
     const RasterVertex* pc = &c0;
     float area = Edge(a.pos, pb->pos, pc->pos.x, pc->pos.y);
@@ -195,7 +234,7 @@ void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
     }
     const RasterVertex& b = *pb;
     const RasterVertex& c = *pc;
-    PixelRect clip = s.clip.Intersect({0, 0, s.width(), s.height()});
+    const PixelRect& clip = st.clip;
     int x0 = std::max(clip.x0, int(std::floor(std::min({a.pos.x, b.pos.x, c.pos.x}))));
     int x1 = std::min(clip.x1 - 1, int(std::ceil(std::max({a.pos.x, b.pos.x, c.pos.x}))));
     int y0 = std::max(clip.y0, int(std::floor(std::min({a.pos.y, b.pos.y, c.pos.y}))));
@@ -223,28 +262,23 @@ void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b0,
     q.dudx = plane(a.uv.x, b.uv.x, c.uv.x);
     q.dvdx = plane(a.uv.y, b.uv.y, c.uv.y);
     q.dzdx = plane(a.depth, b.depth, c.depth);
-    q.op = s.stencilOp;
-    q.ref = s.stencilRef;
-    q.depth = s.depthTest;
+    q.op = st.op;
+    q.ref = st.ref;
+    q.depth = st.depth;
     q.flatTex = 0;
-    if (tex && tex->isFlat()) {
-        q.flatTex = tex->flatPixel();
-        RowsFor<2>(sameColor, plain, s, q, Sampler(nullptr), x0, x1, y0, y1);
-    } else if (tex) {
+    q.probe = probe;
+    if (tex.present && tex.flat) {
+        q.flatTex = tex.flatPixel;
+        RowsFor<2>(sameColor, plain, s, q, Sampler(TexRef{}), x0, x1, y0, y1);
+    } else if (tex.present) {
         RowsFor<1>(sameColor, plain, s, q, Sampler(tex), x0, x1, y0, y1);
     } else {
-        RowsFor<0>(sameColor, plain, s, q, Sampler(nullptr), x0, x1, y0, y1);
+        RowsFor<0>(sameColor, plain, s, q, Sampler(TexRef{}), x0, x1, y0, y1);
     }
 }
 
-void Raster::Quad(Surface& s, const RasterVertex v[4], const Texture2D* tex) {
-    Triangle(s, v[0], v[1], v[2], tex);
-    Triangle(s, v[0], v[2], v[3], tex);
-}
-
-void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
+void Polygon(Surface& s, const PixelRect& clip, std::span<const Vec2> pts, uint32_t src) {
     if (pts.size() < 3) return;
-    PixelRect clip = s.clip.Intersect({0, 0, s.width(), s.height()});
     float minY = pts[0].y, maxY = pts[0].y;
     for (Vec2 p : pts) {
         minY = std::min(minY, p.y);
@@ -252,7 +286,6 @@ void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
     }
     int y0 = std::max(clip.y0, int(std::floor(minY))),
         y1 = std::min(clip.y1 - 1, int(std::ceil(maxY)));
-    uint32_t src = PackColor(color);
     std::vector<float> xs;
     for (int y = y0; y <= y1; ++y) {
         float py = y + 0.5f;
@@ -271,6 +304,79 @@ void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
                 Surface::Blend(row[x], src);
         }
     }
+}
+
+void Fill(Surface& s, const PixelRect& rect, uint32_t p) {
+    PixelRect r = rect.Intersect({0, 0, s.width(), s.height()});
+    for (int y = r.y0; y < r.y1; ++y)
+        std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
+}
+
+void ClearDepthRows(Surface& s, int y0, int y1) {
+    for (int y = std::max(0, y0); y < std::min(s.height(), y1); ++y)
+        std::fill(s.DepthRow(y), s.DepthRow(y) + s.width(), 1e30f);
+}
+
+void ClearStencilRows(Surface& s, int y0, int y1, uint8_t v) {
+    for (int y = std::max(0, y0); y < std::min(s.height(), y1); ++y)
+        std::fill(s.StencilRow(y), s.StencilRow(y) + s.width(), v);
+}
+
+}  // namespace raster
+
+void Raster::Triangle(Surface& s, const RasterVertex& a, const RasterVertex& b,
+                      const RasterVertex& c, const Texture2D* tex) {
+    const raster::State st = raster::State::Of(s);
+    // Nothing to see: every corner fully transparent (masks and depth still need their writes).
+    if (!st.depth && st.op != Surface::StencilOp::Write && (PackColor(a.color) >> 24) == 0 &&
+        (PackColor(b.color) >> 24) == 0 && (PackColor(c.color) >> 24) == 0)
+        return;
+    if (s.queue) {
+        s.queue->AddTriangle(s, st, a, b, c, tex);
+        return;
+    }
+    raster::Triangle(s, st, a, b, c, raster::TexRef::Of(tex));
+}
+
+void Raster::Quad(Surface& s, const RasterVertex v[4], const Texture2D* tex) {
+    Triangle(s, v[0], v[1], v[2], tex);
+    Triangle(s, v[0], v[2], v[3], tex);
+}
+
+void Raster::Polygon(Surface& s, std::span<const Vec2> pts, Color color) {
+    if (pts.size() < 3) return;
+    const PixelRect clip = s.clip.Intersect({0, 0, s.width(), s.height()});
+    if (s.queue) {
+        s.queue->AddPolygon(clip, pts, PackColor(color));
+        return;
+    }
+    raster::Polygon(s, clip, pts, PackColor(color));
+}
+
+void Raster::Fill(Surface& s, PixelRect r, Color c) {
+    if (s.queue) {
+        s.queue->AddFill(r, PackColor(c));
+        return;
+    }
+    raster::Fill(s, r, PackColor(c));
+}
+
+void Raster::ClearDepth(Surface& s) {
+    if (s.queue) {
+        s.DepthRow(0);  // allocated here, not on a worker
+        s.queue->AddClearDepth();
+        return;
+    }
+    s.ClearDepth();
+}
+
+void Raster::ClearStencil(Surface& s, uint8_t v) {
+    if (s.queue) {
+        s.StencilRow(0);
+        s.queue->AddClearStencil(v);
+        return;
+    }
+    s.ClearStencil(v);
 }
 
 void Raster::Line(Surface& s, Vec2 a, Vec2 b, float width, Color ca, Color cb) {

@@ -26,6 +26,10 @@ class Raster {
     static void Polygon(Surface& s, std::span<const Vec2> points, Color color);
     // A straight stroke of the given width in pixels between two points.
     static void Line(Surface& s, Vec2 a, Vec2 b, float width, Color ca, Color cb);
+    // An opaque fill of a pixel rectangle (no clip, no blending), and the buffer clears.
+    static void Fill(Surface& s, PixelRect r, Color c);
+    static void ClearDepth(Surface& s);
+    static void ClearStencil(Surface& s, uint8_t v = 0);
 };
 
 }  // namespace engine

@@ -55,33 +55,43 @@ void RenderService::SetScreenSurfaceSize(int w, int h) {
 void RenderService::Render() {
     if (!everyFrame_) return;
     if (screen_.width() == 0) SetScreenSurfaceSize(Screen::Width() / 2, Screen::Height() / 2);
-    RenderFrame(screen_);
+    // The frame's layout pass has just run, with nothing in between.
+    DrawFrame(screen_);
 }
 
-namespace {
-void FillRect(Surface& s, PixelRect r, Color c) {
-    r = r.Intersect({0, 0, s.width(), s.height()});
-    uint32_t p = PackColor(c);
-    for (int y = r.y0; y < r.y1; ++y)
-        std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
+template <class F>
+void RenderService::Recorded(Surface& s, F draw) {
+    // A render texture drawn while the frame records is drawn at once.
+    if (s.queue || queue_.recording()) {
+        draw();
+        return;
+    }
+    queue_.Begin(s);
+    draw();
+    queue_.Play(threads_);
 }
-}  // namespace
 
 void RenderService::RenderFrame(Surface& s) {
     if (canvases_) canvases_->EnsureLayout();
-    s.Clear(letterboxColor);
-    float scale = float(s.width()) / float(std::max(1, Screen::Width()));
-    std::vector<Camera*> cams;
-    for (Camera* c : cameras_)
-        if (c->isActiveAndEnabled() && !c->targetTexture()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(),
-                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cams)
-        RenderCamera(c, s, scale);
-    if (canvases_) {
-        RenderContext ctx(s, nullptr, scale, {0, 0, s.width(), s.height()});
-        canvases_->DrawOverlayCanvases(ctx);
-    }
+    DrawFrame(s);
+}
+
+void RenderService::DrawFrame(Surface& s) {
+    Recorded(s, [&] {
+        Raster::Fill(s, {0, 0, s.width(), s.height()}, letterboxColor);
+        float scale = float(s.width()) / float(std::max(1, Screen::Width()));
+        std::vector<Camera*> cams;
+        for (Camera* c : cameras_)
+            if (c->isActiveAndEnabled() && !c->targetTexture()) cams.push_back(c);
+        std::stable_sort(cams.begin(), cams.end(),
+                         [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+        for (Camera* c : cams)
+            RenderCamera(c, s, scale);
+        if (canvases_) {
+            RenderContext ctx(s, nullptr, scale, {0, 0, s.width(), s.height()});
+            canvases_->DrawOverlayCanvases(ctx);
+        }
+    });
     s.clip = {0, 0, s.width(), s.height()};
     ++framesRendered_;
 }
@@ -90,11 +100,14 @@ void RenderService::RenderCameraNow(Camera* cam) {
     if (!cam) return;
     if (canvases_) canvases_->EnsureLayout();
     if (cam->targetTexture()) {
-        RenderCamera(cam, cam->targetTexture()->surface(), 1.0f);
+        Surface& t = cam->targetTexture()->surface();
+        Recorded(t, [&] { RenderCamera(cam, t, 1.0f); });
         return;
     }
     if (screen_.width() == 0) SetScreenSurfaceSize(Screen::Width(), Screen::Height());
-    RenderCamera(cam, screen_, float(screen_.width()) / float(std::max(1, Screen::Width())));
+    Recorded(screen_, [&] {
+        RenderCamera(cam, screen_, float(screen_.width()) / float(std::max(1, Screen::Width())));
+    });
 }
 
 void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
@@ -104,7 +117,7 @@ void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
     RenderContext ctx(s, cam, scale, vp);
     if (cam->clearFlags() == CameraClearFlags::SolidColor ||
         cam->clearFlags() == CameraClearFlags::Skybox)
-        FillRect(s, vp, cam->backgroundColor());
+        Raster::Fill(s, vp, cam->backgroundColor());
     int frame = Engine::Current() ? Engine::Get().clocks().frameCount : 0;
 
     // Solid 3D geometry with the depth buffer.
@@ -112,7 +125,7 @@ void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
     for (Renderer* r : renderers_) {
         if (!r->isOpaque3D() || !(cam->cullingMask() & (1 << r->gameObject()->layer))) continue;
         if (!any3D) {
-            s.ClearDepth();
+            Raster::ClearDepth(s);
             s.depthTest = true;
             any3D = true;
         }

@@ -3,10 +3,12 @@
 // camera-space canvases sorted by layer, order and distance; then the screen-overlay canvases.
 // Headless, nothing is drawn unless a frame is asked for (screenshots, render textures) or
 // SetRenderEveryFrame(true); the desktop window turns that on and shows screenSurface().
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/raster_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 
@@ -48,6 +50,11 @@ class RenderService : public EngineService {
     void SetScreenSurfaceSize(int width, int height);
     Surface& screenSurface() { return screen_; }
     uint64_t framesRendered() const { return framesRendered_; }
+    // Threads that draw a frame's bands (1: the calling thread alone; the pixels are the same).
+    void SetRasterThreads(int n) { threads_ = std::max(1, n); }
+    int rasterThreads() const { return threads_; }
+    // Drawing left out under an opaque cover in the last frame (commands summed over bands).
+    size_t coveredLastFrame() const { return queue_.skippedLastFrame(); }
 
     // Renders the whole frame now into `s` (its size picks the scale).
     void RenderFrame(Surface& s);
@@ -69,8 +76,12 @@ class RenderService : public EngineService {
     Color letterboxColor = Color::Black();
 
   private:
+    void DrawFrame(Surface& s);  // RenderFrame without settling the layout first
     void RenderCamera(Camera* cam, Surface& s, float scale);
     void DrawSorted(Camera* cam, RenderContext& ctx);
+    // Runs `draw` recording into `s`, then plays it back (or joins a recording under way).
+    template <class F>
+    void Recorded(Surface& s, F draw);
 
     bool everyFrame_ = false;
     Surface screen_;
@@ -79,6 +90,8 @@ class RenderService : public EngineService {
     CanvasSource* canvases_ = nullptr;
     uint64_t framesRendered_ = 0;
     uint64_t seq_ = 0;
+    int threads_ = 1;
+    RasterQueue queue_;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ bool SpriteMask::PrepareFor(RenderContext& ctx, const Renderer& r) {
     }
     if (apply.empty()) return false;
     if (!ctx.stencilValid || ids != ctx.stencilMasks) {
-        ctx.surface().ClearStencil(0);
+        Raster::ClearStencil(ctx.surface(), 0);
         for (SpriteMask* m : apply)
             m->WriteStencil(ctx);
         ctx.stencilMasks = ids;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RasterQueue;
+
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open, bottom-left origin
     bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -51,6 +53,8 @@ class Surface {
     StencilOp stencilOp = StencilOp::None;
     uint8_t stencilRef = 1;
     bool depthTest = false;
+    // While set, the rasteriser records what is drawn here instead of drawing it.
+    RasterQueue* queue = nullptr;
 
   private:
     int width_ = 0, height_ = 0;

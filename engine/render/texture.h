@@ -14,7 +14,8 @@ namespace engine {
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
 
-class Texture2D {
+// Shared ownership lets a recorded frame keep a texture alive until it is drawn.
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
   public:
     Texture2D(int width, int height);
     explicit Texture2D(const Image& image);

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -8,9 +9,28 @@
 
 namespace engine {
 
+namespace {
+// Bumped whenever a rectangle transform is made or freed.
+std::atomic<uint64_t> g_rects{1};
+}  // namespace
+
+RectTransform::RectTransform() {
+    g_rects.fetch_add(1, std::memory_order_relaxed);
+}
+RectTransform::~RectTransform() {
+    g_rects.fetch_add(1, std::memory_order_relaxed);
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const uint64_t stamp = g_rects.load(std::memory_order_relaxed);
+    if (p == parentRectOf_ && stamp == parentRectStamp_ &&
+        !(parentRect_ && parentRect_->IsDestroyPending()))
+        return parentRect_;
+    parentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentRectOf_ = p;
+    parentRectStamp_ = stamp;
+    return parentRect_;
 }
 
 Vec2 RectTransform::ParentSize() const {

@@ -3,6 +3,8 @@
 // rectangle, a pivot, a size delta and an anchored position. The Transform's local position stays
 // the truth: the anchored position is read from it, and writing one moves it; when the parent
 // rectangle or the anchors change, the local position follows so the anchored position holds.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -16,6 +18,8 @@ enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Component {
   public:
+    RectTransform();
+    ~RectTransform() override;
     Vec2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 v);
     Vec2 anchorMax() const { return anchorMax_; }
@@ -63,6 +67,11 @@ class RectTransform : public Component {
     mutable Vec2 lastRef_;
     mutable bool hasRef_ = false;
     mutable const void* lastParent_ = nullptr;
+    // The parent's rectangle as last looked up, for that parent while no rectangle transform
+    // has been made or freed since (the layout asks for it many times a pass).
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable const Transform* parentRectOf_ = nullptr;
+    mutable uint64_t parentRectStamp_ = 0;
 };
 
 // Interface object helpers.

@@ -7,4 +7,9 @@ void Play() {
     if (MusicManager* mm = MusicManager::Instance())
         mm->PlayOneShot(mm->sfx_ClickButton, MusicManager::SourceAudio::Sound);
 }
+
+void Exit() {
+    if (MusicManager* mm = MusicManager::Instance())
+        mm->PlayOneShot(mm->sfx_ClickExit, MusicManager::SourceAudio::Sound);
+}
 }  // namespace mode_click

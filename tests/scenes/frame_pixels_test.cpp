@@ -8,6 +8,7 @@
 
 #include "core/core_game.h"
 #include "engine/core/png.h"
+#include "engine/render/render_service.h"
 #include "engine/render/screenshot.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/rect_transform.h"
@@ -105,6 +106,11 @@ class FramePixels : public testing_support::EngineTest {
     void Expect(const std::string& name) {
         Image img = Screenshot::Capture(540);
         uint64_t h = HashOf(img);
+        // The window draws the frame in bands on several threads: the same pixels.
+        RenderService& rs = RenderService::Get();
+        rs.SetRasterThreads(4);
+        EXPECT_EQ(HashOf(Screenshot::Capture(540)), h) << name << " drawn on four threads";
+        rs.SetRasterThreads(1);
         auto it = kRecorded.find(name);
         char line[96];
         std::snprintf(line, sizeof line, "{\"%s\", 0x%016llxull},", name.c_str(),

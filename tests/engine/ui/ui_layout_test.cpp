@@ -113,3 +113,29 @@ TEST_F(UiLayout, VerticalGroupStacksChildrenAndFitterSizesToText) {
     eng().Step();
     EXPECT_GT(UiObject::Rect(label)->rect().width, shortW * 2);
 }
+
+// A stretched child takes its size from whatever rectangle its parent has now: after a move to
+// another parent, a rectangle added to a plain parent, or the parent's rectangle destroyed.
+TEST_F(UiLayout, AStretchedChildFollowsItsParentsRectangleThroughChanges) {
+    auto* a = UiObject::Rect(Panel("A", {0, 0}, {200, 100})->gameObject());
+    auto* b = UiObject::Rect(Panel("B", {0, 0}, {300, 50})->gameObject());
+    GameObject* plain = GameObject::Create("Plain");
+    auto* child = UiObject::Rect(UiObject::Create("Child", a->transform()));
+    child->SetAnchors({0, 0}, {1, 1});
+    child->SetSizeDelta({-20, 0});
+    EXPECT_EQ(child->size(), (Vec2{180, 100}));
+    child->transform()->SetParent(b->transform());
+    EXPECT_EQ(child->size(), (Vec2{280, 50}));
+    child->transform()->SetParent(plain->transform());
+    EXPECT_EQ(child->size(), (Vec2{-20, 0}));
+    RectTransform* added = plain->AddComponent<RectTransform>();
+    added->SetSizeDelta({40, 30});
+    EXPECT_EQ(child->size(), (Vec2{20, 30}));
+    child->transform()->SetParent(a->transform());
+    EXPECT_EQ(child->size(), (Vec2{180, 100}));
+    Destroy(a);  // at the end of the frame, but no longer the parent's rectangle
+    EXPECT_EQ(child->size(), (Vec2{-20, 0}));
+    child->transform()->SetParent(plain->transform());
+    DestroyImmediate(added);
+    EXPECT_EQ(child->size(), (Vec2{-20, 0}));
+}

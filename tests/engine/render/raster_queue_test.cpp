@@ -1,0 +1,139 @@
+// A recorded frame played back in bands on worker threads draws the pixels of drawing in order
+// at once; drawing under a proven opaque cover is left out without changing a pixel.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/raster.h"
+#include "engine/render/raster_queue.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kW = 96, kH = 160;
+
+std::shared_ptr<Texture2D> Checker() {
+    auto t = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            t->SetPixel(x, y, (x + y) % 2 ? Color{1, 0.5f, 0, 0.6f} : Color{0, 0, 1, 1});
+    return t;
+}
+
+RasterVertex V(float x, float y, Color c = Color::White(), Vec2 uv = {}, float z = 0) {
+    return {{x, y}, uv, c, z};
+}
+
+void Quad(Surface& s, float x0, float y0, float x1, float y1, const Texture2D* tex, Color c) {
+    RasterVertex v[4] = {V(x0, y0, c, {0, 0}), V(x1, y0, c, {1, 0}), V(x1, y1, c, {1, 1}),
+                         V(x0, y1, c, {0, 1})};
+    Raster::Quad(s, v, tex);
+}
+
+// Something of every kind the frame draws: fills, textured and blended quads, shaded
+// triangles, a polygon, a line, a stencil mask with sprites in and out of it, depth.
+void Scene(Surface& s, const Texture2D* tex) {
+    Raster::Fill(s, {0, 0, kW, kH}, {0.1f, 0.2f, 0.3f, 1});
+    Quad(s, 5.3f, 7.1f, 80.2f, 150.6f, tex, Color::White());
+    Quad(s, -20, 30.5f, 60.7f, 90.2f, nullptr, {0, 1, 0, 0.5f});
+    RasterVertex t[3] = {V(3, 140, Color::Red()), V(90, 100, Color::Blue()),
+                         V(40, 5, {0, 1, 1, 0.7f})};
+    Raster::Triangle(s, t[0], t[1], t[2]);
+    Vec2 star[5] = {{48, 150}, {60, 20}, {10, 110}, {86, 110}, {36, 20}};
+    Raster::Polygon(s, star, {1, 1, 0, 0.8f});
+    Raster::Line(s, {0, 0}, {96, 160}, 3.5f, Color::White(), Color::Black());
+    s.clip = {10, 10, 70, 120};
+    Raster::ClearStencil(s, 0);
+    s.stencilOp = Surface::StencilOp::Write;
+    Quad(s, 20, 30, 60, 100, tex, Color::White());
+    s.stencilOp = Surface::StencilOp::TestInside;
+    Quad(s, 0, 0, 96, 160, nullptr, {1, 0, 1, 0.5f});
+    s.stencilOp = Surface::StencilOp::TestOutside;
+    Quad(s, 0, 50, 96, 70, tex, {1, 1, 1, 0.9f});
+    s.stencilOp = Surface::StencilOp::None;
+    s.clip = {0, 0, kW, kH};
+    Raster::ClearDepth(s);
+    s.depthTest = true;
+    RasterVertex d1[3] = {V(0, 0, Color::Red(), {}, 5), V(96, 0, Color::Red(), {}, 1),
+                          V(48, 160, Color::Red(), {}, 3)};
+    RasterVertex d2[3] = {V(0, 160, Color::Blue(), {}, 1), V(96, 160, Color::Blue(), {}, 5),
+                          V(48, 0, Color::Blue(), {}, 3)};
+    Raster::Triangle(s, d1[0], d1[1], d1[2]);
+    Raster::Triangle(s, d2[0], d2[1], d2[2]);
+    s.depthTest = false;
+}
+
+Surface AtOnce(void (*draw)(Surface&, const Texture2D*), const Texture2D* tex) {
+    Surface s(kW, kH);
+    draw(s, tex);
+    return s;
+}
+}  // namespace
+
+TEST(RasterQueue, BandsOnAnyNumberOfThreadsDrawWhatDrawingAtOnceDraws) {
+    auto tex = Checker();
+    Surface expected = AtOnce(Scene, tex.get());
+    RasterQueue q;
+    for (int threads : {1, 2, 3, 7}) {
+        SCOPED_TRACE(threads);
+        Surface s(kW, kH);
+        q.Begin(s);
+        Scene(s, tex.get());
+        q.Play(threads);
+        EXPECT_EQ(s.pixels(), expected.pixels());
+        EXPECT_EQ(s.queue, nullptr);
+    }
+}
+
+TEST(RasterQueue, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItCoversEverything) {
+    auto tex = Checker();
+    auto flat = Texture2D::Flat(4, 4, PackColor({0.2f, 0.9f, 0.4f, 1}));
+    struct Case {
+        const char* name;
+        Vec2 corners[4];
+        bool leftOut;  // drawn on one thread: one band, the whole surface
+    };
+    const Case cases[] = {
+        {"edge to edge", {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}}, true},
+        {"past the edges", {{-9, -3}, {kW + 4, -3}, {kW + 4, kH + 7}, {-9, kH + 7}}, true},
+        // Its bounds reach every edge, but a corner of the surface stays uncovered.
+        {"slanted", {{-9, -9}, {kW + 9, -9}, {kW + 9, kH + 9}, {kW / 2, kH + 9}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](Surface& s) {
+            Scene(s, tex.get());
+            RasterVertex v[4];
+            for (int i = 0; i < 4; ++i)
+                v[i] = V(c.corners[i].x, c.corners[i].y, Color::White(), {0, 0});
+            Raster::Quad(s, v, flat.get());
+            Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
+        };
+        Surface expected(kW, kH);
+        draw(expected);
+        for (int threads : {1, 3}) {
+            Surface s(kW, kH);
+            RasterQueue q;
+            q.Begin(s);
+            draw(s);
+            q.Play(threads);
+            EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
+            if (threads == 1) {
+                EXPECT_EQ(q.skippedLastFrame() > 0, c.leftOut);
+            }
+        }
+    }
+}
+
+TEST(RasterQueue, ATextureLetGoOfWhileRecordingIsStillDrawn) {
+    auto tex = Checker();
+    Surface expected(kW, kH);
+    Quad(expected, 0, 0, kW, kH, tex.get(), Color::White());
+    Surface s(kW, kH);
+    RasterQueue q;
+    q.Begin(s);
+    Quad(s, 0, 0, kW, kH, tex.get(), Color::White());
+    tex.reset();  // a cache dropping its line of text mid-frame
+    q.Play(2);
+    EXPECT_EQ(s.pixels(), expected.pixels());
+}
