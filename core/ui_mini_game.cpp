@@ -1,6 +1,6 @@
 #include "core/ui_mini_game.h"
 
-#include <random>
+#include <algorithm>
 
 #include "app/sound_controller.h"
 #include "core/global_config.h"
@@ -8,6 +8,7 @@
 #include "core/manager_game.h"
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
+#include "engine/core/random.h"
 #include "foundation/simple_pool.h"
 #include "foundation/ui_manager.h"
 #include "foundation/utilities.h"
@@ -66,6 +67,34 @@ void UIMiniGame::OnDestroy() {
     GiveTimeBack();
 }
 
+void UIMiniGame::LateUpdate() {
+    FitViewAboveAdZone();
+}
+
+// The zone's backdrop and MREC cover the bottom of the screen while it shows: the grid's view
+// ends above them, so every tile can be scrolled into sight and tapped.
+void UIMiniGame::FitViewAboveAdZone() {
+    if (!scrollRect) return;
+    RectTransform* view = UiObject::Rect(scrollRect->gameObject());
+    Transform* parent = scrollRect->transform()->parent();
+    if (!parent) return;
+    RectTransform* frame = UiObject::Rect(parent->gameObject());
+    float bottom = kViewBottom;
+    MrecBannerController* zone = MrecBannerController::I();
+    RectTransform* backdrop = zone ? zone->_nativeBannerRect.get() : nullptr;
+    if (backdrop && backdrop->gameObject()->activeInHierarchy()) {
+        Vec3 z[4], f[4];
+        backdrop->GetWorldCorners(z);
+        frame->GetWorldCorners(f);
+        const float worldHigh = f[1].y - f[0].y;
+        if (worldHigh > 0) {
+            const float unitsPerWorld = frame->rect().height / worldHigh;
+            bottom = std::max(bottom, (z[1].y - f[0].y) * unitsPerWorld + kAboveZone);
+        }
+    }
+    if (view->offsetMin().y != bottom) view->SetOffsetMin({view->offsetMin().x, bottom});
+}
+
 void UIMiniGame::GiveTimeBack() {
     if (!frozeTime_) return;
     frozeTime_ = false;
@@ -95,9 +124,7 @@ void UIMiniGame::OnClickedBtnClose() {
             if (lm) lm->StopExitMiniGame();
             hub->ActivePanel(TYPEPANEL::HomePanel, true, 0);
         } else if (lm && !lm->lvlCurrObj) {
-            gc->SetGamePlay(MODEGAME::COREMODE,
-                            static_cast<TypeMiniGame>(
-                                std::uniform_int_distribution<int>(0, 19)(Utilities::random())));
+            gc->SetGamePlay(MODEGAME::COREMODE, static_cast<TypeMiniGame>(Random::Range(0, 20)));
             lm->ResetAndStartAgain();
         }
         gc->isPauseGame = false;

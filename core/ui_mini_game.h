@@ -29,6 +29,10 @@ class UIMiniGame : public UICanvas {
     static constexpr const char* kStateClose = "Outro_Minigame";
     // An ad cell stands before every tile whose index is a positive multiple of this.
     static constexpr size_t kAdEvery = 4;
+    // Canvas units between the screen's bottom and the grid's view, and between the ad zone's
+    // top and the view while the zone shows.
+    static constexpr float kViewBottom = 180;
+    static constexpr float kAboveZone = 20;
 
     void Close(float delayTime) override;
     void OnClickedBtnClose();
@@ -40,6 +44,7 @@ class UIMiniGame : public UICanvas {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     static UIMiniGame* Build(engine::Transform* parent);
 
@@ -47,6 +52,7 @@ class UIMiniGame : public UICanvas {
     void BuildGrid();
     void ReturnTiles();
     void GiveTimeBack();
+    void FitViewAboveAdZone();
     bool frozeTime_ = false;  // this screen set game time to 0 and owes it back
     bool closing_ = false;
 };

@@ -47,7 +47,7 @@ UIMiniGame* UIMiniGame::Build(Transform* parent) {
     GameObject* view = Node("ScrollView", c, {0.5f, 1}, {0, -1000}, {1040, 1560});
     RectTransform* viewRect = UiObject::Rect(view);
     viewRect->SetAnchors({0, 0}, {1, 1});
-    viewRect->SetOffsetMin({20, 180});
+    viewRect->SetOffsetMin({20, UIMiniGame::kViewBottom});
     viewRect->SetOffsetMax({-20, -240});
     AddImage(view, Color(0, 0, 0, 0.18f), RoundedSprite(Color::White(), 1040, 1560, 0.04f));
     view->AddComponent<ui::RectMask2D>();

@@ -38,9 +38,12 @@ void DrawParts(const Item& item, Transform* parent, int order, bool dusty, const
     }
 }
 
-// Dark patches over a dirty item, placed from its box so every item gets its own.
-void DrawStains(Transform* parent, Rect b, int order) {
-    const Vec2 spots[3] = {{0.3f, 0.6f}, {0.68f, 0.35f}, {0.52f, 0.8f}};
+// Dark patches over a dirty item, placed from its box so every item gets its own. A wall's
+// top lies under the ticket counter and the buttons, which would show its patches through them.
+void DrawStains(Transform* parent, Rect b, int order, bool wall) {
+    const Vec2 itemSpots[3] = {{0.3f, 0.6f}, {0.68f, 0.35f}, {0.52f, 0.8f}};
+    const Vec2 wallSpots[3] = {{0.3f, 0.6f}, {0.68f, 0.35f}, {0.5f, 0.48f}};
+    const Vec2* spots = wall ? wallSpots : itemSpots;
     for (int i = 0; i < 3; ++i) {
         Part stain;
         stain.shape = ShapeKind::Ellipse;
@@ -128,7 +131,7 @@ Furniture* BuildItem(const Room& room, const Item& item, int index, Transform* p
     } else {
         DrawParts(item, dirty->transform(), order, true, item.styles[0]);
     }
-    DrawStains(dirty->transform(), b, order + 4);
+    DrawStains(dirty->transform(), b, order + 4, wall);
     if (auto* contrast = dynamic_cast<FurnitureContrast*>(f))
         contrast->fx = DrawDust(dirty->transform(), b, order + 4);
 

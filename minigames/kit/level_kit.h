@@ -76,6 +76,9 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 // The title sits under the in-level menu; the play area stays below kPlayTop.
 constexpr float kTitleY = 2.72f;
 constexpr float kPlayTop = 2.4f;
+// The bottom banner (50 dp at the phone's 420 dpi, of the 1920-point screen) covers the world
+// below this: what moves stays above it.
+constexpr float kPlayBottom = -kHalfHeight + 50.0f * 420 / 160 * (2 * kHalfHeight) / 1920;
 LevelController* SetUpLevel(engine::GameObject& root, TypeMiniGame type,
                             AttributeDifficultyLevel step, engine::Color sky,
                             const std::string& title,

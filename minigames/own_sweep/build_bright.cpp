@@ -62,6 +62,7 @@ void BuildBright::Update() {
     if (brightCurr >= 0 && brightCurr < count)
         if (Transform* b = blockBright[size_t(brightCurr)].get()) GameTween::Kill(b);
     isAddForced = true;
+    if (GameObject* hint = hintObj.get()) hint->SetActive(false);
     // One step's push to the right, as a force (not an impulse).
     if (cake) cake->AddForce({force, 0});
     StartCoroutine(WaitCake());

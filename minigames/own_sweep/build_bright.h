@@ -20,6 +20,8 @@ class BuildBright : public engine::Component {
     float force = 200;
     engine::Ref<engine::Rigidbody2D> cake;
     bool isAddForced = false;
+    // The tap hint, hidden once the last block is laid and no tap is left to give.
+    engine::Ref<engine::GameObject> hintObj;
 
     static constexpr const char* kCakeTag = "Cake";
     // Seconds from the push to the loss when the cake never reaches the eater.

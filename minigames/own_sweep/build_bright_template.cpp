@@ -133,6 +133,6 @@ PrefabRef BuildBrightTemplate() {
         auto* eat = mouth->gameObject()->AddComponent<CheckEat>();
         eat->levelController = lc;
         eat->buildBright = game;
-        TapHint(r, {0, 0.4f, 0}, Color::Hex("#E63946"));
+        game->hintObj = TapHint(r, {0, 0.4f, 0}, Color::Hex("#E63946"))->gameObject();
     });
 }

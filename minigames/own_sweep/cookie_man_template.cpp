@@ -183,8 +183,9 @@ PrefabRef CookieManTemplate() {
             man->objChangeColor.push_back(icon);
         }
 
-        // The rolling pin on the counter only rolls to and fro.
-        Transform* pin = Node("RollingPin", r, {-1.6f, -4.35f, 0});
+        // The rolling pin on the counter only rolls to and fro, clear of the banner.
+        const float pinY = kPlayBottom + 0.3f;
+        Transform* pin = Node("RollingPin", r, {-1.6f, pinY, 0});
         Draw("Pin", pin, {0, 0, 0},
              Paint{.kind = ShapeKind::Capsule,
                    .size = {1.5f, 0.3f},
@@ -193,8 +194,8 @@ PrefabRef CookieManTemplate() {
                    .outlineWidth = 0.04f},
              kProps);
         auto* roll = pin->gameObject()->AddComponent<ObjectMove>();
-        roll->boundaryLeft = Node("PinLeft", r, {-1.6f, -4.35f, 0});
-        roll->boundaryRight = Node("PinRight", r, {1.6f, -4.35f, 0});
+        roll->boundaryLeft = Node("PinLeft", r, {-1.6f, pinY, 0});
+        roll->boundaryRight = Node("PinRight", r, {1.6f, pinY, 0});
         roll->speedMoveHor = 2.4f;
         roll->typeMove = TypeMoveTile::Right;
     });

@@ -3,6 +3,8 @@
 // the roads that open it.
 #include "core/ui_mini_game.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/scroll_rect.h"
+#include "services/mrec_banner_controller.h"
 #include "support/game_driver.h"
 
 using namespace engine;
@@ -179,4 +181,60 @@ TEST_F(CoreListScreen, TheGridScrollsWithTheFinger) {
     EXPECT_GT(afterDrag, start + 150);
     Seconds(0.5f);  // the fling carries on although game time stands still
     EXPECT_GT(grid->anchoredPosition().y, afterDrag);
+}
+
+TEST_F(CoreListScreen, OpenedOverALevelWithTheAdZoneEveryTileCanBeScrolledToAndTapped) {
+    Build(16);
+    StartAds();
+    PlayLadder();
+    WaitAppeared();
+    TapOn(menu()->btnMiniGame.get());
+    ASSERT_GE(SecondsUntil(
+                  [this] {
+                      CloseAds();  // the interstitial on the way
+                      return Shown(list());
+                  },
+                  3),
+              0);
+    Frames(2);
+    MrecBannerController* zone = MrecBannerController::I();
+    ASSERT_TRUE(zone && zone->_isShow);
+    ASSERT_TRUE(zone->_mrecBannerZone->activeInHierarchy());
+    Vec3 c[4];
+    zone->_nativeBannerRect->GetWorldCorners(c);
+    const float zoneTop = c[1].y;
+    // Scrolled to the end, the last tile stands clear of the zone and takes the tap.
+    list()->scrollRect->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    UIElementMiniGame* last = list()->miniGameList.back().get();
+    ASSERT_EQ(last->TypeMiniGame(), TypeMiniGame::Lv16);
+    UiObject::Rect(last->gameObject())->GetWorldCorners(c);
+    EXPECT_GT(c[0].y, zoneTop) << "the last tile lies under the ad zone";
+    TapOn(last);
+    Seconds(1.0f);
+    EXPECT_EQ(Events("Click_minigame_Lv16"), 1);
+}
+
+TEST_F(CoreListScreen, ClosedWithNoLevelBehindItRestartsTheLadderAlikeOnEveryRun) {
+    // The game's random source is seeded per run, so the same steps pick the same game.
+    std::vector<TypeMiniGame> picked;
+    for (int run = 0; run < 4; ++run) {
+        RestartEngine();
+        Build(3);
+        PlayLadder();
+        WaitAppeared();
+        TapOn(menu()->btnMiniGame.get());
+        Frames(2);
+        ASSERT_TRUE(Shown(list()));
+        level()->gameObject()->SetActive(false);
+        Destroy(level()->gameObject());
+        Frames(1);
+        ASSERT_FALSE(lm()->lvlCurrObj);
+        TapOn(list()->btnClose.get());
+        Seconds(0.6f);
+        EXPECT_EQ(GlobalConfig::Ins()->modeGame, MODEGAME::COREMODE);
+        picked.push_back(GlobalConfig::Ins()->typeMiniGame);
+    }
+    for (TypeMiniGame t : picked)
+        EXPECT_EQ(t, picked.front());
 }

@@ -44,6 +44,17 @@ class CoreNoInternet : public GameDriver {
     PanelNoInternet* panel = nullptr;
 };
 
+TEST_F(CoreNoInternet, TheTestMachinesOwnNetworkNeverReachesTheGame) {
+    // Every reading fresh: a machine without a network (a bare CI box) would show here.
+    Network::SetRecheckSeconds(0);
+    PlayLadder(0);
+    WaitAppeared();
+    Seconds(2);
+    EXPECT_FALSE(Up());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Network::IsReachable());
+}
+
 TEST_F(CoreNoInternet, OfflineItHoldsTimeMrecAndRoomsAndOnlineItGivesThemBack) {
     auto* rooms = GameObject::Create("Rooms")->AddComponent<RoomsProbe>();
     hub()->panelBuildHome = rooms;

@@ -1,6 +1,7 @@
 // Rooms unlock in order, the room list switches between them, and a restart shows every room
 // exactly as it was left.
 #include "engine/core/image.h"
+#include "engine/render/sprite_renderer.h"
 #include "home_build/home_build_driver.h"
 
 using namespace engine;
@@ -196,4 +197,24 @@ TEST_F(HomeRooms, BackFromTheListShowsTheSameRoomAgain) {
     EXPECT_FALSE(Shown(list()));
     EXPECT_TRUE(Shown(panel()->Rooms[0].get()));
     EXPECT_EQ(Events(PopupListBuild::kBackEvent), 1);
+}
+
+TEST_F(HomeRooms, NoStainOfADirtyRoomShowsThroughTheTicketCounter) {
+    Start(0);
+    OpenBuild();
+    Seconds(0.5f);
+    Vec3 c[4];
+    UiObject::Rect(panel()->txtStiker->transform()->parent()->gameObject())->GetWorldCorners(c);
+    const Vec2 lo{c[0].x, c[0].y}, hi{c[2].x, c[2].y};
+    int stains = 0;
+    for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>()) {
+        if (s->gameObject()->name.rfind("Stain", 0) != 0) continue;
+        ++stains;
+        const Bounds b = s->bounds();
+        const Vec2 a = ScreenOf(b.min()), z = ScreenOf(b.max());
+        const bool overlaps = a.x < hi.x && z.x > lo.x && a.y < hi.y && z.y > lo.y;
+        EXPECT_FALSE(overlaps) << s->transform()->parent()->parent()->gameObject()->name << " "
+                               << s->gameObject()->name;
+    }
+    EXPECT_GT(stains, 0);
 }

@@ -37,7 +37,7 @@ namespace {
 // The fingerprint of the session below as built here (x86-64 Linux, GCC). When a change is meant
 // to alter what the session shows or saves, check the four parts of the session still agree
 // between the two runs, then paste the value the failure prints here.
-constexpr uint64_t kGolden = 4384455265450806176ull;
+constexpr uint64_t kGolden = 5060434625158020895ull;
 
 // Taps in order: a win by the target, a miss, then wins and a miss again.
 constexpr bool kScript[] = {true, false, true, true, false, true};

@@ -81,8 +81,8 @@ const std::map<std::string, uint64_t> kRecorded = {
     {"CutLineBoom@23", 0xcad55c10a1ec8093ull},
     {"ShapeRotate@24-curtain", 0x48b2b6956d412b27ull},
     {"ShapeRotate@24", 0xcb8258fe3092c2d2ull},
-    {"CookieMan@25-curtain", 0x765075b8ba239526ull},
-    {"CookieMan@25", 0xff2a2d1587f0fd4bull},
+    {"CookieMan@25-curtain", 0xf91b5fdfe002c016ull},
+    {"CookieMan@25", 0xe636d35b06e39e7dull},
 };
 
 class FramePixels : public testing_support::EngineTest {

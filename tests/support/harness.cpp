@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "engine/app/platform_services.h"
+#include "engine/device/network.h"
 
 #include <unistd.h>
 #include <atomic>
@@ -128,8 +129,16 @@ void EngineTest::SetUp() {
     engine::Paths::SetDataDir(dir_->path());
     engine::Log::SetEcho(std::getenv("LADDER_TEST_ECHO") != nullptr);
     engine::Log::StartCapture();
+    StartEngine();
+}
+
+void EngineTest::StartEngine() {
     engine_ = std::make_unique<engine::Engine>();
     engine_->Service<engine::PlatformServices>();
+    // The machine's own network (none on a bare CI box, a flaky reading on a loaded one) never
+    // reaches a test: the game is online unless the test says otherwise.
+    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Network::Calls().Clear();
 }
 
 void EngineTest::TearDown() {
@@ -148,8 +157,7 @@ void EngineTest::Tap(engine::Vec2 p) {
 
 void EngineTest::RestartEngine() {
     engine_.reset();
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->Service<engine::PlatformServices>();
+    StartEngine();
 }
 
 }  // namespace testing_support

@@ -52,6 +52,7 @@ class EngineTest : public ::testing::Test {
     // A finger down and up at a logical screen point, one frame apart.
     void Tap(engine::Vec2 screen);
     void RestartEngine();  // a new engine on the same data folder (a restart of the game)
+    void StartEngine();
 
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<engine::Engine> engine_;

@@ -92,6 +92,17 @@ TEST_F(BridgeTest, TheCakeIsPushedOnceHoweverOftenTheLastPlankIsTapped) {
     ASSERT_TRUE(WaitPanel(ShownPanel::Completion, 4));
 }
 
+TEST_F(BridgeTest, TheTapHintGoesOnceTheLastPlankIsLaid) {
+    Play();
+    GameObject* hint = level()->transform()->Find("Hint")->gameObject();
+    for (float x : {-0.95f, 0.0f}) {
+        StopAt(x);
+        EXPECT_TRUE(hint->activeInHierarchy()) << "more planks to lay";
+    }
+    StopAt(0.95f);
+    EXPECT_FALSE(hint->activeInHierarchy()) << "nothing left to tap";
+}
+
 TEST_F(BridgeTest, ATapDuringTheCurtainAlreadyBringsTheNextPlank) {
     BuildWith({BuildBrightTemplate()});
     PlayLadder(0);

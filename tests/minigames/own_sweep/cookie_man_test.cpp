@@ -2,6 +2,8 @@
 // and on a later part, the radius's edge, the upright tracks, taps on the interface and while a
 // part moves to its place, the time-out, and a template that shows no part.
 #include "minigames/own_sweep/cookie_man.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/sdk/mediation.h"
 #include "engine/tween/game_tween.h"
 #include "minigames/own_sweep/own_sweep_templates.h"
 #include "minigames/tap_timing/sweep_driver.h"
@@ -167,4 +169,17 @@ TEST_F(CookieManTest, ATemplateThatShowsNoPartBringsInTheFirstOne) {
     ExpectError(ObjectCheckMatch::kWinLog);
     StopAt(0, 0);
     EXPECT_TRUE(part(0)->isMatched);
+}
+
+TEST_F(CookieManTest, TheRollingPinRollsAboveTheBottomBanner) {
+    Play();
+    Transform* pin = level()->transform()->Find("RollingPin");
+    ASSERT_NE(pin, nullptr);
+    auto* sprite = pin->GetComponentInChildren<SpriteRenderer>();
+    // The banner is 50 dp high at the bottom of the screen.
+    const float bannerTop = 50 * sdk::Mediation::GetScreenDensity();
+    for (int i = 0; i < 12; ++i) {
+        Seconds(0.25f);
+        EXPECT_GT(ScreenOf(sprite->bounds().min()).y, bannerTop) << "at " << i * 0.25f << " s";
+    }
 }
