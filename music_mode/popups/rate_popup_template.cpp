@@ -70,7 +70,8 @@ void BuildRatePopup(GameObject& root) {
           "We will keep making it better", 42, palette::kGrey);
     m->feedbackObj = fb;
 
-    GameObject* submit = Node("Submit", p, {0.5f, 0}, {0, 130}, {560, 140});
+    // Clear of the bottom banner, which covers the lowest 131 units.
+    GameObject* submit = Node("Submit", p, {0.5f, 0}, {0, 220}, {560, 140});
     m->objSubmitGray = SubmitLook("Gray", submit->transform(), palette::kGrey, true);
     m->objSubmitGreen = SubmitLook("Green", submit->transform(), palette::kGreen, false);
     auto* sb = submit->AddComponent<ui::Button>();

@@ -3,6 +3,7 @@
 #include "engine/device/app_info.h"
 #include "engine/device/launcher.h"
 #include "engine/device/store_review.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/storage/player_prefs.h"
 #include "music_mode/popups/rate_manager.h"
 #include "support/game_driver.h"
@@ -184,6 +185,22 @@ TEST_F(RatePopup, TheCallerMakesAFreshPopupUnderItsCanvasAndShowsIt) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->transform()->parent(), caller->canvasTrans.get());
     EXPECT_TRUE(Up(made[0]));
+}
+
+TEST_F(RatePopup, ItsSubmitButtonSitsAboveTheBottomBanner) {
+    StartAds();
+    ads()->ShowBanner();
+    Seconds(1);
+    float bannerTop = -1;
+    for (const auto& ad : sdk::AdOverlay::Visible())
+        if (ad.kind == sdk::OverlayKind::Banner) bannerTop = ad.rect.y + ad.rect.height;
+    ASSERT_GT(bannerTop, 0) << "the banner shows";
+    RateManager* m = Make();
+    m->ShowPopup();
+    Seconds(0.3f);
+    ASSERT_FLOAT_EQ(PanelY(m), 0) << "arrived at the bottom edge";
+    auto* submit = UiObject::Rect(m->objSubmitGray->transform()->parent()->gameObject());
+    EXPECT_GE(submit->anchoredPosition().y - submit->sizeDelta().y / 2, bannerTop);
 }
 
 TEST_F(RatePopup, ButtonsGrowWhilePressedOnRealTime) {
