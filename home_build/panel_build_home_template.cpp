@@ -218,10 +218,10 @@ PanelBuildHome* PanelBuildHome::Build() {
     Transform* c = cv->transform();
 
     Transform* world = GameObject::Create("Rooms", root->transform())->transform();
-    for (const auto& spec : home_rooms::Rooms()) {
+    for (const auto& room : home_rooms::Rooms()) {
         GameObject* lock = Stretch("LockClick", c, false);
         AddImage(lock, Color::Clear());
-        panel->Rooms.emplace_back(BuildRoom(spec, world, lock));
+        panel->Rooms.emplace_back(BuildRoom(room, world, lock));
     }
     if (!panel->Rooms.empty()) panel->room = panel->Rooms[0];
     panel->broom = BuildBroom(root->transform());

@@ -92,27 +92,27 @@ Color Dusty(Color c) {
 }
 
 SpritePtr PartSprite(const Part& part) {
-    ShapeSpec spec;
-    spec.kind = part.shape;
-    spec.width = Px(part.size.x);
-    spec.height = Px(part.size.y);
-    spec.vertices = part.vertices;
-    spec.cornerRadius = 0.25f;
-    spec.pixelsPerUnit = kPixelsPerUnit;
-    return Sprites::Shape(spec);
+    ShapeSpec paint;
+    paint.kind = part.shape;
+    paint.width = Px(part.size.x);
+    paint.height = Px(part.size.y);
+    paint.vertices = part.vertices;
+    paint.cornerRadius = 0.25f;
+    paint.pixelsPerUnit = kPixelsPerUnit;
+    return Sprites::Shape(paint);
 }
 
 SpritePtr IconSprite() {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Circle;
-    spec.width = spec.height = 48;
-    spec.fill = Color::Hex("#FFC93C");
-    spec.outline = Color::White();
-    spec.outlineWidth = 5;
-    spec.label = "!";
-    spec.labelColor = kInk;
-    spec.pixelsPerUnit = kPixelsPerUnit;
-    return Sprites::Shape(spec);
+    ShapeSpec paint;
+    paint.kind = ShapeKind::Circle;
+    paint.width = paint.height = 48;
+    paint.fill = Color::Hex("#FFC93C");
+    paint.outline = Color::White();
+    paint.outlineWidth = 5;
+    paint.label = "!";
+    paint.labelColor = kInk;
+    paint.pixelsPerUnit = kPixelsPerUnit;
+    return Sprites::Shape(paint);
 }
 
 Vec2 WallSize() {

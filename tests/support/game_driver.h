@@ -77,6 +77,14 @@ class GameDriver : public testing_support::EngineTest {
                   TypeStart start = TypeStart::ATHOME);
     // Plays until the curtain is gone.
     void WaitAppeared();
+    // A ladder of just the template `make` builds, played until its curtain is gone; its game.
+    template <class T>
+    T* PlayAlone(engine::PrefabRef (*make)()) {
+        BuildWith({make()});
+        PlayLadder(0);
+        WaitAppeared();
+        return GameAs<T>();
+    }
 
     // --- The scene.
     LevelManager* lm() const;

@@ -12,13 +12,6 @@ using testing_support::ExpectError;
 namespace {
 class StopTheMover : public SweepDriver {
   protected:
-    template <class T>
-    T* Play(PrefabRef (*make)()) {
-        BuildWith({make()});
-        PlayLadder(0);
-        WaitAppeared();
-        return level()->GetComponentInChildren<T>(true);
-    }
     void TrayAt(PerfectBurger* b, float x) {
         GameTween::Kill(b->tileMove.get());
         Vec3 p = b->tileMove->position();
@@ -45,7 +38,7 @@ TEST_F(StopTheMover, EachToppingLandsInsideTheBunOrTheBurgerIsLost) {
                           {"the third one out", {0, 0.1f, 0.5f, 0}, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* b = Play<PerfectBurger>(PerfectBurgerTemplate);
+        auto* b = PlayAlone<PerfectBurger>(PerfectBurgerTemplate);
         float lastTap = 0;
         for (int i = 0; i < 4 && !level()->isGameDone; ++i) {
             TrayAt(b, c.xs[i]);
@@ -64,7 +57,7 @@ TEST_F(StopTheMover, EachToppingLandsInsideTheBunOrTheBurgerIsLost) {
 }
 
 TEST_F(StopTheMover, QuickTapsDropFromWhereTheTrayIsAndTapsAfterTheLastDropNothing) {
-    auto* b = Play<PerfectBurger>(PerfectBurgerTemplate);
+    auto* b = PlayAlone<PerfectBurger>(PerfectBurgerTemplate);
     TrayAt(b, 0.1f);
     PressPlayArea();
     TrayAt(b, -0.2f);
@@ -101,7 +94,7 @@ TEST_F(StopTheMover, TheShapeMustStopWithinItsToleranceOfTheTarget) {
     for (Case c : {Case{0, true}, Case{357, true}, Case{11.5f, true}, Case{-11.5f, true},
                    Case{13, false}, Case{180, false}, Case{347, false}}) {
         SCOPED_TRACE(c.z);
-        auto* s = Play<ShapeRotate>(ShapeRotateTemplate);
+        auto* s = PlayAlone<ShapeRotate>(ShapeRotateTemplate);
         SpinTo(s, c.z);
         EXPECT_TRUE(level()->isGameDone);
         EXPECT_FALSE(s->animator->enabled());
@@ -117,7 +110,7 @@ TEST_F(StopTheMover, TheShapeMustStopWithinItsToleranceOfTheTarget) {
 }
 
 TEST_F(StopTheMover, TheTimeRunningOutStopsTheSpin) {
-    auto* s = Play<ShapeRotate>(ShapeRotateTemplate);
+    auto* s = PlayAlone<ShapeRotate>(ShapeRotateTemplate);
     EXPECT_TRUE(s->animator->enabled());
     lm()->SetTimeGame(1);
     ASSERT_TRUE(eng().StepUntil([this] { return level()->isOverTime; }, 3));
@@ -131,7 +124,7 @@ TEST_F(StopTheMover, TheTimeRunningOutStopsTheSpin) {
 TEST_F(StopTheMover, OneOfTheAlternativesIsShownAndATemplateWithoutACurrentOneIsLeftAlone) {
     ExpectError(::testing::HasSubstr("no current game or no alternatives"));
 
-    auto* s = Play<ShapeRotate>(ShapeRotateTemplate);
+    auto* s = PlayAlone<ShapeRotate>(ShapeRotateTemplate);
     auto* pick = s->targetCheck->GetComponent<RandomGame>();
     int shown = 0;
     for (auto& g : pick->games)

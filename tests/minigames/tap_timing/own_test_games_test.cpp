@@ -114,16 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Games, OwnTestGame, ::testing::ValuesIn(OwnTestGames())
                          [](const auto& p) { return p.param.name; });
 
 namespace {
-class OwnTestRules : public SweepDriver {
-  protected:
-    template <class T>
-    T* Play(PrefabRef (*make)()) {
-        BuildWith({make()});
-        PlayLadder(0);
-        WaitAppeared();
-        return GameAs<T>();
-    }
-};
+using OwnTestRules = SweepDriver;
 }  // namespace
 
 TEST_F(OwnTestRules, AMissedPourPoursLessTheFurtherOffItStopped) {
@@ -133,7 +124,7 @@ TEST_F(OwnTestRules, AMissedPourPoursLessTheFurtherOffItStopped) {
     };
     for (Case c : {Case{0, 1}, Case{2, 0.5f}, Case{4, 0.25f}}) {
         SCOPED_TRACE(c.offsetInRadii);
-        auto* pour = Play<PourHuman>(PourHumanTemplate);
+        auto* pour = PlayAlone<PourHuman>(PourHumanTemplate);
         PlaceAt(c.offsetInRadii * pour->distanceMatch);
         PressPlayArea();
         Seconds(1.1f);
@@ -143,7 +134,7 @@ TEST_F(OwnTestRules, AMissedPourPoursLessTheFurtherOffItStopped) {
 }
 
 TEST_F(OwnTestRules, AMissedNeedleIsPushedOnlyToTheFailMark) {
-    auto* needles = Play<PiercingNeedles>(PiercingNeedlesTemplate);
+    auto* needles = PlayAlone<PiercingNeedles>(PiercingNeedlesTemplate);
     // The template's step starts on the right: its layer is the one marked.
     EXPECT_TRUE(needles->needles[1]->gameObject()->activeSelf());
     EXPECT_FALSE(needles->needles[0]->gameObject()->activeSelf());
@@ -158,7 +149,7 @@ TEST_F(OwnTestRules, AMissedNeedleIsPushedOnlyToTheFailMark) {
 }
 
 TEST_F(OwnTestRules, TheCutPieceFallsOnTheScaleWhichCountsOnceUpToTheStepsWeight) {
-    auto* meat = Play<CutMeat>(CutMeatTemplate);
+    auto* meat = PlayAlone<CutMeat>(CutMeatTemplate);
     EXPECT_EQ(meat->txtScaleMeatRequire->text(), "1.5Kg");
     auto* scale = level()->GetComponentInChildren<ScaleAnim>(true);
     PlaceAt(0);
@@ -198,7 +189,7 @@ TEST_F(OwnTestRules, AStepWithoutItsWeightUsesTheLastOne) {
 TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
     ExpectError(MoveLoop::kLoseLog);
 
-    auto* fire = Play<Extinguishthefire>(ExtinguishthefireTemplate);
+    auto* fire = PlayAlone<Extinguishthefire>(ExtinguishthefireTemplate);
     const float top = fire->posEndFire->position().y;
     ASSERT_TRUE(eng().StepUntil([&] { return fire->fire->position().y >= top - 1e-4f; }, 8));
     Frames(1);
@@ -207,7 +198,7 @@ TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
     ASSERT_TRUE(eng().StepUntil([this] { return Shown(lose()); }, 3));
     EXPECT_NEAR(Time::time() - start, 1.3f, 0.1f);
 
-    fire = Play<Extinguishthefire>(ExtinguishthefireTemplate);
+    fire = PlayAlone<Extinguishthefire>(ExtinguishthefireTemplate);
     Seconds(1);
     // Aimed under the fire: the jet misses, and the fire stays where the tap found it.
     Vec3 p = fire->transform()->position();
@@ -222,7 +213,7 @@ TEST_F(OwnTestRules, TheFireReachingTheTopFirstLosesAndATapStopsItWhereItIs) {
 }
 
 TEST_F(OwnTestRules, ClippingTheStrandShavesIt) {
-    auto* hair = Play<CutHair>(CutHairTemplate);
+    auto* hair = PlayAlone<CutHair>(CutHairTemplate);
     PlaceAt(0);
     PressPlayArea();
     ASSERT_TRUE(eng().StepUntil([hair] { return !hair->maskObj->activeSelf(); }, 2));
@@ -233,7 +224,7 @@ TEST_F(OwnTestRules, ADrillThatMissesStillDrillsToTheFailMarkAndOneTouchingNothi
     ExpectError(MoveLoop::kLoseLog);
     ExpectError(MoveLoop::kWinLog);
 
-    auto* drill = Play<DrillController>(DrillControllerTemplate);
+    auto* drill = PlayAlone<DrillController>(DrillControllerTemplate);
     PlaceAt(3 * drill->distanceMatch);
     PressPlayArea();
     ASSERT_TRUE(eng().StepUntil([drill] { return drill->getInterative->isChecked; }, 2));
@@ -258,7 +249,7 @@ TEST_F(OwnTestRules, ADrillThatMissesStillDrillsToTheFailMarkAndOneTouchingNothi
 TEST_F(OwnTestRules, AWinningDrillTakesTheScrewDownWithIt) {
     ExpectError(MoveLoop::kWinLog);
 
-    auto* drill = Play<DrillController>(DrillControllerTemplate);
+    auto* drill = PlayAlone<DrillController>(DrillControllerTemplate);
     // The template's step starts on the right: the screw stands at the right mark.
     EXPECT_NEAR(drill->targetObje->position().x, drill->PosLvRight->position().x, 1e-4f);
     Vec3 screw = drill->targetObje->position();

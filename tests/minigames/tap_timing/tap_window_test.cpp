@@ -18,10 +18,7 @@ class TapTimingWindow : public SweepDriver {
     };
     // Samples the sweep finely over two full back-and-forths and times each complete pass.
     Passes Measure(PrefabRef (*make)()) {
-        BuildWith({make()});
-        PlayLadder(0);
-        WaitAppeared();
-        MoveLoop* g = game();
+        MoveLoop* g = PlayAlone<MoveLoop>(make);
         EXPECT_NE(g, nullptr);
         Passes p;
         if (!g) return p;
