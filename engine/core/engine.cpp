@@ -320,6 +320,7 @@ void Engine::DestroyHierarchy(GameObject* root) {
         auto& ch = rt->parent_->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), rt), ch.end());
         rt->parent_ = nullptr;
+        ++GameObject::hierarchyChanges_;
     }
     if (root->scene_) {
         auto& r = root->scene_->roots_;

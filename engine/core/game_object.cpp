@@ -16,9 +16,12 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeAsOf_ != hierarchyChanges_) {
+        const Transform* p = transform_->parent();
+        active_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy());
+        activeAsOf_ = hierarchyChanges_;
+    }
+    return active_;
 }
 
 Scene* GameObject::scene() const {
@@ -29,6 +32,7 @@ void GameObject::SetActive(bool on) {
     if (on == activeSelf_ || destroying_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    ++hierarchyChanges_;
     LayoutChanges::Mark();
     ActiveMaybeChanged(this, was);
 }

@@ -123,6 +123,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }
     parent_ = p;
+    ++GameObject::hierarchyChanges_;
     if (p) p->children_.push_back(this);
     LayoutChanges::Mark();
     GameObject::Reparented(g, oldScene);
