@@ -62,13 +62,21 @@ bool OnlyOffscreen() {
            !(asked && std::string_view(asked) == "offscreen");
 }
 
+// Video started by DisplayAvailable and kept for the window that follows: connecting to the
+// display again costs as much as the first time.
+bool videoHeld = false;
+
 }  // namespace
 
 bool Window::DisplayAvailable() {
+    if (videoHeld) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = !OnlyOffscreen();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    if (OnlyOffscreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    videoHeld = true;
+    return true;
 }
 
 Window::~Window() {
@@ -79,6 +87,11 @@ bool Window::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
         return false;
+    }
+    // The window holds video from here on.
+    if (videoHeld) {
+        videoHeld = false;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (OnlyOffscreen()) {
         Log::Error("window: there is no display to open a window on");
@@ -92,8 +105,12 @@ bool Window::Open(int width, int height, const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The frame is drawn by our own rasteriser at the window's size: only a copy is left to do,
+    // which the software renderer does into the X server's shared memory without the GL driver's
+    // set-up (SDL would otherwise back its window surface with GL too).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         Log::Errorf("window: no renderer: ", SDL_GetError());
         Close();
@@ -223,6 +240,8 @@ void Window::Present(const Surface& frame) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+        // Frames are opaque: a plain copy, no blending with what was under them.
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         texW_ = frame.width();
         texH_ = frame.height();
     }
