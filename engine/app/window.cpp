@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -62,6 +63,12 @@ bool OnlyOffscreen() {
            !(asked && std::string_view(asked) == "offscreen");
 }
 
+// The game takes no text input, so Xlib's input method needs no compose table: reading the
+// locale's one is most of the time it takes to connect. A table the player names is kept.
+void StartVideo() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 // Video started by DisplayAvailable and kept for the window that follows: connecting to the
 // display again costs as much as the first time.
 bool videoHeld = false;
@@ -70,6 +77,7 @@ bool videoHeld = false;
 
 bool Window::DisplayAvailable() {
     if (videoHeld) return true;
+    StartVideo();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (OnlyOffscreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -84,6 +92,7 @@ Window::~Window() {
 }
 
 bool Window::Open(int width, int height, const std::string& title) {
+    StartVideo();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
         return false;
@@ -247,9 +256,14 @@ void Window::Present(const Surface& frame) {
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Area a = Viewport();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Black bars only where the frame leaves some.
+    if (a.x > 0 || a.y > 0 || a.w < ow || a.h < oh) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_Rect dst{a.x, a.y, a.w, a.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
