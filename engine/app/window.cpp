@@ -65,7 +65,7 @@ bool OnlyOffscreen() {
 
 // The game takes no text input, so Xlib's input method needs no compose table: reading the
 // locale's one is most of the time it takes to connect. A table the player names is kept.
-void StartVideo() {
+void SkipComposeTable() {
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
@@ -77,7 +77,7 @@ bool videoHeld = false;
 
 bool Window::DisplayAvailable() {
     if (videoHeld) return true;
-    StartVideo();
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (OnlyOffscreen()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,7 +92,7 @@ Window::~Window() {
 }
 
 bool Window::Open(int width, int height, const std::string& title) {
-    StartVideo();
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
         return false;
