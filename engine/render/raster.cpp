@@ -84,6 +84,111 @@ struct Setup {
     raster::RowSpans* probe;
 };
 
+// Pixels inside all three edges at the row's pixel x (w stepped along the row).
+inline bool InsideAll(const Setup& q, float w0, float w1, float w2) {
+    return Inside(w0, q.tl0) && Inside(w1, q.tl1) && Inside(w2, q.tl2);
+}
+
+// One colour over a span of a row, the blend of each pixel as Surface::Blend does it.
+void BlendSpan(uint32_t* p, int n, uint32_t src) {
+    const uint32_t sa = src >> 24;
+    if (sa == 0 || n <= 0) return;
+    if (sa == 255) {
+        std::fill(p, p + n, src);
+        return;
+    }
+    uint32_t all = 0xffffffffu;
+    for (int i = 0; i < n; ++i)
+        all &= p[i];
+    if ((all >> 24) != 255) {
+        for (int i = 0; i < n; ++i)
+            Surface::Blend(p[i], src);
+        return;
+    }
+    // Every pixel opaque (the screen): the lerp with the source's share taken out once.
+    const uint32_t inv = 255 - sa;
+    const uint32_t srb = (src & 0x00ff00ffu) * sa + 0x00800080u;
+    const uint32_t sg = ((src >> 8) & 0xffu) * sa + 0x80u;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t d = p[i];
+        uint32_t rb = srb + (d & 0x00ff00ffu) * inv;
+        uint32_t g = sg + ((d >> 8) & 0xffu) * inv;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        g = ((g + (g >> 8)) >> 8) & 0xffu;
+        p[i] = rb | (g << 8) | 0xff000000u;
+    }
+}
+
+// Whether a pixel at edge value w is inside that edge (tl: the edge owns its pixels on it).
+inline bool InsideEdge(float w, bool tl) {
+    return tl ? w >= 0 : w > 0;
+}
+
+// The texel index of u along a clamped row: truncation gives floor's result once clamped.
+inline int ClampIndex(float f, int n) {
+    return std::min(std::max(int(f), 0), n - 1);
+}
+
+// Untinted texels of one texel row, stored when opaque, from x while the edge `w` stays inside.
+template <bool kTl>
+void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, int xe, float w,
+              float d, float u, float du) {
+    const float fw = tex.fw;
+    const int n = tex.w;
+    for (; x <= xe && (kTl ? w >= 0 : w > 0); ++x, w += d, u += du) {
+        const uint32_t t = texRow[ClampIndex(u * fw, n)];
+        const uint32_t a = t >> 24;
+        if (a == 255) {
+            row[x] = t;
+        } else if (a != 0) {
+            Surface::Blend(row[x], t);
+        }
+    }
+}
+
+// A row of a one-colour triangle without depth or stencil: the run inside the edges is found
+// with the general loop's stepping, then drawn as a span (flat) or texel by texel.
+template <int kTex>
+void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, float w0, float w1,
+              float w2, float u, float v, uint32_t same) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    const float du = q.dudx, dv = q.dvdx;
+    for (; x <= xe; ++x, w0 += d0, w1 += d1, w2 += d2, u += du, v += dv)
+        if (InsideAll(q, w0, w1, w2)) break;
+    if (x > xe) return;
+    // A step of zero or more never takes w below where it was: an edge stepping up stays
+    // inside, and the run ends where the one edge stepping down leaves.
+    const int falling = (d0 < 0) + (d1 < 0) + (d2 < 0);
+    float w = 1, d = 0;
+    bool tl = false;
+    if (d0 < 0) w = w0, d = d0, tl = q.tl0;
+    if (d1 < 0) w = w1, d = d1, tl = q.tl1;
+    if (d2 < 0) w = w2, d = d2, tl = q.tl2;
+    if constexpr (kTex != 1) {
+        int e = x;
+        if (falling <= 1) {
+            for (; e <= xe && InsideEdge(w, tl); ++e, w += d) {
+            }
+        } else {
+            for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
+            }
+        }
+        BlendSpan(row + x, e - x, same);
+    } else if (dv == 0 && same == 0xffffffffu && !tex.repeat && falling <= 1) {
+        const uint32_t* texRow = tex.Row(v);
+        tl ? TexelRun<true>(row, tex, texRow, x, xe, w, d, u, du)
+           : TexelRun<false>(row, tex, texRow, x, xe, w, d, u, du);
+    } else {
+        const uint32_t* texRow = dv == 0 ? tex.Row(v) : nullptr;
+        for (; x <= xe && InsideAll(q, w0, w1, w2);
+             ++x, w0 += d0, w1 += d1, w2 += d2, u += du, v += dv) {
+            const uint32_t t = texRow ? tex.At(texRow, u) : tex(u, v);
+            if ((t >> 24) == 0) continue;
+            Surface::Blend(row[x], Modulate(t, same));
+        }
+    }
+}
+
 // kTex: sample the texture; kSame: one colour for the whole triangle; kPlain: no depth or
 // stencil; kProbe: note the pixels instead of drawing them. The arithmetic is the same in every
 // variant, so they draw the same pixels.
@@ -125,6 +230,10 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
         uint8_t* st = !kPlain && op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
         float* dr = !kPlain && q.depth ? s.DepthRow(y) : nullptr;
         const uint32_t same = kTex == 2 ? Modulate(q.flatTex, q.flat) : q.flat;
+        if constexpr (kSame && kPlain && !kProbe) {
+            PlainRow<kTex>(row, q, tex, xs, xe, w0, w1, w2, u, v, same);
+            continue;
+        }
         // A step of exactly zero leaves v as it is: the whole run reads one texel row.
         const uint32_t* texRow = kTex == 1 && q.dvdx == 0 ? tex.Row(v) : nullptr;
         bool entered = false;
