@@ -291,8 +291,7 @@ void RowsFor(bool same, bool plain, Surface& s, const Setup& q, const Sampler& t
     if (q.probe) {
         // Only a one-colour triangle without depth or stencil is probed (it may cover what lies
         // under it); anything else reports no pixels.
-        if constexpr (kTex != 1)
-            if (same && plain) Rows<kTex, true, true, true>(s, q, tex, x0, x1, y0, y1);
+        if (same && plain) Rows<kTex, true, true, true>(s, q, tex, x0, x1, y0, y1);
         return;
     }
     if (same) {

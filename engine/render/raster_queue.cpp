@@ -131,31 +131,53 @@ void RasterQueue::AddClearStencil(uint8_t v) {
 }
 
 namespace {
+// Textures up to this many texels are read through to prove them opaque (a backdrop's gradient).
+constexpr int kScannedTexels = 1 << 16;
+
+bool OpaqueTexels(const raster::TexRef& tex) {
+    if (tex.flat) return (tex.flatPixel >> 24) == 255;
+    if (!tex.px || tex.w * tex.h > kScannedTexels) return false;
+    for (int i = 0, n = tex.w * tex.h; i < n; ++i)
+        if ((tex.px[i] >> 24) != 255) return false;
+    return true;
+}
+
 // One colour, fully opaque, written over whatever is there.
-bool OpaqueFlat(const RasterVertex v[3], const raster::TexRef& tex) {
+bool OpaqueColor(const RasterVertex v[3]) {
     if (!(v[0].color == v[1].color && v[0].color == v[2].color)) return false;
-    uint32_t c = PackColor(v[0].color);
-    if ((c >> 24) != 255) return false;
-    if (!tex.present) return true;
-    return tex.flat && (tex.flatPixel >> 24) == 255;
+    return (PackColor(v[0].color) >> 24) == 255;
 }
 }  // namespace
 
-// The last quad (two triangles sharing the diagonal 0-2) of one opaque colour, unclipped, whose
-// corners reach past every edge of the surface.
+// The last fill of the whole surface, or the last quad (two triangles sharing the diagonal 0-2)
+// of one opaque colour over opaque texels, unclipped, whose corners reach past every edge, with
+// more than fills under it.
 int RasterQueue::FindCover() const {
     const int w = target_->width(), h = target_->height();
     auto whole = [&](const PixelRect& r) {
         return r.x0 == 0 && r.y0 == 0 && r.x1 == w && r.y1 == h;
     };
-    for (int i = int(cmds_.size()) - 2; i >= 0; --i) {
+    auto worth = [&](int i) {
+        // Proving a quad's cover costs about a plain fill: worth it only over more than fills.
+        for (int k = 0; k < i; ++k)
+            if (cmds_[size_t(k)].kind == Kind::Triangle || cmds_[size_t(k)].kind == Kind::Polygon)
+                return true;
+        return false;
+    };
+    for (int i = int(cmds_.size()) - 1; i >= 0; --i) {
         const Command& p = cmds_[size_t(i)];
+        if (p.kind == Kind::Fill) {
+            if (!whole(p.st.clip.Intersect({0, 0, w, h}))) continue;
+            return i > 0 ? i : -1;
+        }
+        if (size_t(i) + 1 >= cmds_.size()) continue;
         const Command& q = cmds_[size_t(i) + 1];
         if (p.kind != Kind::Triangle || q.kind != Kind::Triangle) continue;
         if (!p.st.plain() || !q.st.plain()) continue;
         if (!whole(p.st.clip) || !whole(q.st.clip)) continue;
         if (!(q.v[0].pos == p.v[0].pos) || !(q.v[1].pos == p.v[2].pos)) continue;
-        if (!OpaqueFlat(p.v, p.tex) || !OpaqueFlat(q.v, q.tex)) continue;
+        if (!OpaqueColor(p.v) || !OpaqueColor(q.v)) continue;
+        if (p.tex.present != q.tex.present) continue;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const Vec2& c : {p.v[0].pos, p.v[1].pos, p.v[2].pos, q.v[2].pos}) {
             x0 = std::min(x0, c.x);
@@ -164,11 +186,8 @@ int RasterQueue::FindCover() const {
             y1 = std::max(y1, c.y);
         }
         if (!(x0 <= 0 && y0 <= 0 && x1 >= float(w) && y1 >= float(h))) continue;
-        // Proving the cover costs about a plain fill: worth it only over more than fills.
-        for (int k = 0; k < i; ++k)
-            if (cmds_[size_t(k)].kind == Kind::Triangle || cmds_[size_t(k)].kind == Kind::Polygon)
-                return i;
-        return -1;
+        if (p.tex.present && (!OpaqueTexels(p.tex) || !OpaqueTexels(q.tex))) continue;
+        if (worth(i)) return i;
     }
     return -1;
 }
@@ -177,6 +196,7 @@ int RasterQueue::FindCover() const {
 // arithmetic that draws them.
 bool RasterQueue::Covers(int cover, int y0, int y1) const {
     const int w = target_->width();
+    if (cmds_[size_t(cover)].kind == Kind::Fill) return true;  // the whole surface
     raster::RowSpans spans[2];
     for (int k = 0; k < 2; ++k) {
         const Command& c = cmds_[size_t(cover + k)];

@@ -1,9 +1,9 @@
 #pragma once
 // A frame's drawing recorded, then played back in horizontal bands of rows, on worker threads
 // when asked. Every band runs every command clipped to its rows, and the rasteriser computes
-// each row on its own, so the pixels are those of drawing in order on one thread. Where an
-// opaque quad drawn later is proven to cover a whole band, the plain drawing under it is left
-// out there.
+// each row on its own, so the pixels are those of drawing in order on one thread. Where a fill
+// of the whole surface or an opaque quad drawn later is proven to cover a whole band, the plain
+// drawing under it is left out there.
 #include <memory>
 #include <span>
 #include <vector>
