@@ -119,23 +119,17 @@ void BlendSpan(uint32_t* p, int n, uint32_t src) {
     }
 }
 
-// Whether a pixel at edge value w is inside that edge (tl: the edge owns its pixels on it).
-inline bool InsideEdge(float w, bool tl) {
-    return tl ? w >= 0 : w > 0;
-}
-
 // The texel index of u along a clamped row: truncation gives floor's result once clamped.
 inline int ClampIndex(float f, int n) {
     return std::min(std::max(int(f), 0), n - 1);
 }
 
 // Untinted texels of one texel row, stored when opaque, from x while the edge `w` stays inside.
-template <bool kTl>
 void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, int xe, float w,
               float d, float u, float du) {
     const float fw = tex.fw;
     const int n = tex.w;
-    for (; x <= xe && (kTl ? w >= 0 : w > 0); ++x, w += d, u += du) {
+    for (; x <= xe && w > 0; ++x, w += d, u += du) {
         const uint32_t t = texRow[ClampIndex(u * fw, n)];
         const uint32_t a = t >> 24;
         if (a == 255) {
@@ -157,17 +151,17 @@ void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, 
         if (InsideAll(q, w0, w1, w2)) break;
     if (x > xe) return;
     // A step of zero or more never takes w below where it was: an edge stepping up stays
-    // inside, and the run ends where the one edge stepping down leaves.
+    // inside, and the run ends where the one edge stepping down leaves. That edge goes up the
+    // surface, so it is never a top or left edge: it holds a pixel only at w > 0.
     const int falling = (d0 < 0) + (d1 < 0) + (d2 < 0);
     float w = 1, d = 0;
-    bool tl = false;
-    if (d0 < 0) w = w0, d = d0, tl = q.tl0;
-    if (d1 < 0) w = w1, d = d1, tl = q.tl1;
-    if (d2 < 0) w = w2, d = d2, tl = q.tl2;
+    if (d0 < 0) w = w0, d = d0;
+    if (d1 < 0) w = w1, d = d1;
+    if (d2 < 0) w = w2, d = d2;
     if constexpr (kTex != 1) {
         int e = x;
         if (falling <= 1) {
-            for (; e <= xe && InsideEdge(w, tl); ++e, w += d) {
+            for (; e <= xe && w > 0; ++e, w += d) {
             }
         } else {
             for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
@@ -176,8 +170,7 @@ void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, 
         BlendSpan(row + x, e - x, same);
     } else if (dv == 0 && same == 0xffffffffu && !tex.repeat && falling <= 1) {
         const uint32_t* texRow = tex.Row(v);
-        tl ? TexelRun<true>(row, tex, texRow, x, xe, w, d, u, du)
-           : TexelRun<false>(row, tex, texRow, x, xe, w, d, u, du);
+        TexelRun(row, tex, texRow, x, xe, w, d, u, du);
     } else {
         const uint32_t* texRow = dv == 0 ? tex.Row(v) : nullptr;
         for (; x <= xe && InsideAll(q, w0, w1, w2);
