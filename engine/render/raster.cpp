@@ -1,6 +1,7 @@
 #include "engine/render/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/raster_ops.h"
@@ -119,6 +120,47 @@ void BlendSpan(uint32_t* p, int n, uint32_t src) {
     }
 }
 
+// The value of the lowest set bit of f (f a multiple of it); infinite for zero.
+inline double LowBit(float f) {
+    if (f == 0) return HUGE_VAL;
+    int e;
+    double m = std::frexp(double(f), &e);  // |m| in [0.5, 1), 24 significant bits
+    auto bits = uint32_t(std::ldexp(std::abs(m), 24));
+    return std::ldexp(1.0, e - 24 + std::countr_zero(bits));
+}
+
+// The first pixel from x (xe + 1 at most) where an edge stepping down by d < 0 from w leaves,
+// w stepped as the general loop steps it. When w and d are multiples of one power of two and
+// every value on the way fits a float's 24 bits, each step is exact and the answer is worked
+// out at once; otherwise stepped, or -1 when `quick` asks not to step.
+inline int ExitOf(float w, float d, int x, int xe, bool quick = false) {
+    if (d >= 0 || !(w > 0)) return d >= 0 && w > 0 ? xe + 1 : x;
+    const double g = std::min(LowBit(w), LowBit(d));
+    const double n = double(xe - x);
+    const double last = double(w) + n * double(d);
+    const double limit = std::ldexp(g, 24);
+    if (g >= 0x1p-100 && double(w) < limit && std::abs(last) < limit) {
+        // The exact values w + k * d; the first k where one is not above zero.
+        double k = std::max(0.0, std::ceil(double(w) / -double(d)));
+        while (k > 0 && double(w) + (k - 1) * double(d) <= 0)
+            k -= 1;
+        while (double(w) + k * double(d) > 0)
+            k += 1;
+        return int(std::min(double(x) + k, double(xe) + 1));
+    }
+    if (quick) return -1;
+    for (; x <= xe && w > 0; ++x, w += d) {
+    }
+    return x;
+}
+
+// Whether every texel of a row is the same.
+inline bool UniformRow(const uint32_t* row, int n) {
+    for (int i = 1; i < n; ++i)
+        if (row[i] != row[0]) return false;
+    return true;
+}
+
 // The texel index of u along a clamped row: truncation gives floor's result once clamped.
 inline int ClampIndex(float f, int n) {
     return std::min(std::max(int(f), 0), n - 1);
@@ -138,6 +180,33 @@ void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, 
             Surface::Blend(row[x], t);
         }
     }
+}
+
+// Notes the run plain drawing draws on this row (left as first > last when there is none);
+// false when finding it takes stepping along the row and the probe is a quick one.
+inline bool ProbeRow(const Setup& q, int x, int xe, float w0, float w1, float w2, int& first,
+                     int& last, bool quick) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    for (; x <= xe; ++x, w0 += d0, w1 += d1, w2 += d2)
+        if (InsideAll(q, w0, w1, w2)) break;
+    if (x > xe) return true;
+    const int falling = (d0 < 0) + (d1 < 0) + (d2 < 0);
+    float w = 1, d = 0;
+    if (d0 < 0) w = w0, d = d0;
+    if (d1 < 0) w = w1, d = d1;
+    if (d2 < 0) w = w2, d = d2;
+    int e = x;
+    if (falling <= 1) {
+        e = ExitOf(w, d, x, xe, quick);
+        if (e < 0) return false;
+    } else {
+        if (quick) return false;
+        for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
+        }
+    }
+    first = x;
+    last = e - 1;
+    return true;
 }
 
 // A row of a one-colour triangle without depth or stencil: the run inside the edges is found
@@ -161,13 +230,18 @@ void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, 
     if constexpr (kTex != 1) {
         int e = x;
         if (falling <= 1) {
-            for (; e <= xe && w > 0; ++e, w += d) {
-            }
+            e = ExitOf(w, d, x, xe);
         } else {
             for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
             }
         }
         BlendSpan(row + x, e - x, same);
+    } else if (dv == 0 && falling <= 1 && tex.w <= 2 * (xe - x) + 16 &&
+               UniformRow(tex.Row(v), tex.w)) {
+        // One texel however u steps (a gradient across the other way, a transparent margin).
+        const uint32_t t = *tex.Row(v);
+        if ((t >> 24) == 0) return;
+        BlendSpan(row + x, ExitOf(w, d, x, xe) - x, Modulate(t, same));
     } else if (dv == 0 && same == 0xffffffffu && !tex.repeat && falling <= 1) {
         const uint32_t* texRow = tex.Row(v);
         TexelRun(row, tex, texRow, x, xe, w, d, u, du);
@@ -227,6 +301,16 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
             PlainRow<kTex>(row, q, tex, xs, xe, w0, w1, w2, u, v, same);
             continue;
         }
+        if constexpr (kSame && kPlain && kProbe) {
+            // The run PlainRow draws.
+            raster::RowSpans& p = *q.probe;
+            const size_t i = size_t(y - p.y0);
+            if (!ProbeRow(q, xs, xe, w0, w1, w2, p.first[i], p.last[i], p.quick)) {
+                p.gaveUp = true;
+                return;
+            }
+            continue;
+        }
         // A step of exactly zero leaves v as it is: the whole run reads one texel row.
         const uint32_t* texRow = kTex == 1 && q.dvdx == 0 ? tex.Row(v) : nullptr;
         bool entered = false;
@@ -234,13 +318,6 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
              ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += q.dudx, v += q.dvdx, z += q.dzdx) {
             if (!Inside(w0, q.tl0) || !Inside(w1, q.tl1) || !Inside(w2, q.tl2)) {
                 if (entered) break;  // a triangle's row is one run
-                continue;
-            }
-            if constexpr (kProbe) {
-                const size_t i = size_t(y - q.probe->y0);
-                if (!entered) q.probe->first[i] = x;
-                q.probe->last[i] = x;
-                entered = true;
                 continue;
             }
             entered = true;
