@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/raster_ops.h"
 #include "engine/render/raster_queue.h"
@@ -90,27 +95,73 @@ inline bool InsideAll(const Setup& q, float w0, float w1, float w2) {
     return Inside(w0, q.tl0) && Inside(w1, q.tl1) && Inside(w2, q.tl2);
 }
 
+// One value over a span.
+inline void FillSpan(uint32_t* p, int n, uint32_t v) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32(int(v));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), vv);
+#endif
+    for (; i < n; ++i)
+        p[i] = v;
+}
+
+// Whether every pixel of a span is opaque.
+inline bool OpaqueSpan(const uint32_t* p, int n) {
+    int i = 0;
+    uint32_t all = 0xffffffffu;
+#if defined(__SSE2__)
+    __m128i acc = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4)
+        acc = _mm_and_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+    all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; i < n; ++i)
+        all &= p[i];
+    return (all >> 24) == 255;
+}
+
 // One colour over a span of a row, the blend of each pixel as Surface::Blend does it.
 void BlendSpan(uint32_t* p, int n, uint32_t src) {
     const uint32_t sa = src >> 24;
     if (sa == 0 || n <= 0) return;
     if (sa == 255) {
-        std::fill(p, p + n, src);
+        FillSpan(p, n, src);
         return;
     }
-    uint32_t all = 0xffffffffu;
-    for (int i = 0; i < n; ++i)
-        all &= p[i];
-    if ((all >> 24) != 255) {
+    if (!OpaqueSpan(p, n)) {
         for (int i = 0; i < n; ++i)
             Surface::Blend(p[i], src);
         return;
     }
-    // Every pixel opaque (the screen): the lerp with the source's share taken out once.
+    // Every pixel opaque (the screen): per channel (s * sa + d * (255 - sa) + 128), divided by
+    // 255 as (v + (v >> 8)) >> 8. Every step fits 16 bits, so lanes of 16 give the same.
     const uint32_t inv = 255 - sa;
-    const uint32_t srb = (src & 0x00ff00ffu) * sa + 0x00800080u;
-    const uint32_t sg = ((src >> 8) & 0xffu) * sa + 0x80u;
-    for (int i = 0; i < n; ++i) {
+    const uint32_t sr = (src & 0xffu) * sa + 0x80u, sg = ((src >> 8) & 0xffu) * sa + 0x80u,
+                   sb = ((src >> 16) & 0xffu) * sa + 0x80u;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vinv = _mm_set1_epi16(short(inv));
+    const __m128i vs =
+        _mm_set_epi16(0, short(sb), short(sg), short(sr), 0, short(sb), short(sg), short(sr));
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    auto lerp = [&](__m128i d) {
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, vinv), vs);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i r =
+            _mm_packus_epi16(lerp(_mm_unpacklo_epi8(d, zero)), lerp(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(r, alpha));
+    }
+#endif
+    const uint32_t srb = sr | (sb << 16);
+    for (; i < n; ++i) {
         const uint32_t d = p[i];
         uint32_t rb = srb + (d & 0x00ff00ffu) * inv;
         uint32_t g = sg + ((d >> 8) & 0xffu) * inv;
@@ -120,13 +171,15 @@ void BlendSpan(uint32_t* p, int n, uint32_t src) {
     }
 }
 
-// The value of the lowest set bit of f (f a multiple of it); infinite for zero.
-inline double LowBit(float f) {
-    if (f == 0) return HUGE_VAL;
-    int e;
-    double m = std::frexp(double(f), &e);  // |m| in [0.5, 1), 24 significant bits
-    auto bits = uint32_t(std::ldexp(std::abs(m), 24));
-    return std::ldexp(1.0, e - 24 + std::countr_zero(bits));
+// The exponent of the lowest set bit of a normal float (f is a multiple of 2 to it); INT_MAX
+// for zero, INT_MIN for what is not handled (subnormal, infinite, not a number).
+inline int LowExp(float f) {
+    const auto b = std::bit_cast<uint32_t>(f);
+    const int e = int((b >> 23) & 0xffu);
+    const uint32_t m = b & 0x7fffffu;
+    if (e == 0) return m == 0 ? INT_MAX : INT_MIN;
+    if (e == 255) return INT_MIN;
+    return e - 150 + std::countr_zero(m | 0x800000u);
 }
 
 // The first pixel from x (xe + 1 at most) where an edge stepping down by d < 0 from w leaves,
@@ -135,11 +188,13 @@ inline double LowBit(float f) {
 // out at once; otherwise stepped, or -1 when `quick` asks not to step.
 inline int ExitOf(float w, float d, int x, int xe, bool quick = false) {
     if (d >= 0 || !(w > 0)) return d >= 0 && w > 0 ? xe + 1 : x;
-    const double g = std::min(LowBit(w), LowBit(d));
+    const int g = std::min(LowExp(w), LowExp(d));
     const double n = double(xe - x);
     const double last = double(w) + n * double(d);
-    const double limit = std::ldexp(g, 24);
-    if (g >= 0x1p-100 && double(w) < limit && std::abs(last) < limit) {
+    // 2 to the power g + 24: the bound below which multiples of 2^g are exact floats.
+    const double limit =
+        g >= -100 && g <= 100 ? std::bit_cast<double>(uint64_t(g + 24 + 1023) << 52) : 0.0;
+    if (double(w) < limit && std::abs(last) < limit) {
         // The exact values w + k * d; the first k where one is not above zero.
         double k = std::max(0.0, std::ceil(double(w) / -double(d)));
         while (k > 0 && double(w) + (k - 1) * double(d) <= 0)
@@ -487,7 +542,7 @@ void Polygon(Surface& s, const PixelRect& clip, std::span<const Vec2> pts, uint3
 void Fill(Surface& s, const PixelRect& rect, uint32_t p) {
     PixelRect r = rect.Intersect({0, 0, s.width(), s.height()});
     for (int y = r.y0; y < r.y1; ++y)
-        std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
+        FillSpan(s.Row(y) + r.x0, r.x1 - r.x0, p);
 }
 
 void ClearDepthRows(Surface& s, int y0, int y1) {
