@@ -224,6 +224,24 @@ TEST(Raster, PlainFastPathsDrawWhatTheGeneralLoopDraws) {
                              V(44, 157, {1, 1, 0, 0.6f})};
         Raster::Triangle(s, t[0], t[1], t[2], tex.get());
         Quad(s, 40, 40, 40.6f, 120, nullptr, Color::White());  // thinner than a pixel
+        // Many more at odd positions, where stepping along a row rounds.
+        uint32_t seed = 12345;
+        auto next = [&](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * float(seed >> 8) / float(1 << 24);
+        };
+        for (int i = 0; i < 300; ++i) {
+            float x = next(-20, kW), y = next(-20, kH);
+            Color c{next(0, 1), next(0, 1), next(0, 1), i % 3 ? 1.0f : next(0, 1)};
+            if (i % 2) {
+                Quad(s, x, y, x + next(0.1f, 60), y + next(0.1f, 60), i % 4 ? tex.get() : nullptr,
+                     i % 5 ? Color::White() : c);
+            } else {
+                RasterVertex v[3] = {V(x, y, c), V(next(-20, kW + 20), next(-20, kH + 20), c),
+                                     V(next(-20, kW + 20), next(-20, kH + 20), c)};
+                Raster::Triangle(s, v[0], v[1], v[2]);
+            }
+        }
     };
     for (Color ground : {Color{0.1f, 0.2f, 0.3f, 1}, Color{0, 0, 0, 0}}) {
         SCOPED_TRACE(ground.a);
