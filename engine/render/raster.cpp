@@ -221,12 +221,14 @@ inline int ClampIndex(float f, int n) {
     return std::min(std::max(int(f), 0), n - 1);
 }
 
-// Untinted texels of one texel row, stored when opaque, from x while the edge `w` stays inside.
-void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, int xe, float w,
-              float d, float u, float du) {
+// Untinted texels of one texel row, stored when opaque, from x up to `end` (when known) or
+// while the edge `w` stays inside.
+template <bool kEnd>
+void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, int xe, int end,
+              float w, float d, float u, float du) {
     const float fw = tex.fw;
     const int n = tex.w;
-    for (; x <= xe && w > 0; ++x, w += d, u += du) {
+    for (; kEnd ? x < end : (x <= xe && w > 0); ++x, w += d, u += du) {
         const uint32_t t = texRow[ClampIndex(u * fw, n)];
         const uint32_t a = t >> 24;
         if (a == 255) {
@@ -299,7 +301,11 @@ void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, 
         BlendSpan(row + x, ExitOf(w, d, x, xe) - x, Modulate(t, same));
     } else if (dv == 0 && same == 0xffffffffu && !tex.repeat && falling <= 1) {
         const uint32_t* texRow = tex.Row(v);
-        TexelRun(row, tex, texRow, x, xe, w, d, u, du);
+        if (const int end = ExitOf(w, d, x, xe, true); end >= 0) {
+            TexelRun<true>(row, tex, texRow, x, xe, end, w, d, u, du);
+        } else {
+            TexelRun<false>(row, tex, texRow, x, xe, 0, w, d, u, du);
+        }
     } else {
         const uint32_t* texRow = dv == 0 ? tex.Row(v) : nullptr;
         for (; x <= xe && InsideAll(q, w0, w1, w2);
