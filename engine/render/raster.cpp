@@ -239,6 +239,19 @@ void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, 
     }
 }
 
+// How many edges step down along the row, and the value and step of the last of them (a
+// value that stays inside when none does). Such an edge goes up the surface, so it is never a
+// top or left edge: it holds a pixel only at w > 0.
+inline int Falling(const Setup& q, float w0, float w1, float w2, float& w, float& d) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    w = 1;
+    d = 0;
+    if (d0 < 0) w = w0, d = d0;
+    if (d1 < 0) w = w1, d = d1;
+    if (d2 < 0) w = w2, d = d2;
+    return (d0 < 0) + (d1 < 0) + (d2 < 0);
+}
+
 // Notes the run plain drawing draws on this row (left as first > last when there is none);
 // false when finding it takes stepping along the row and the probe is a quick one.
 inline bool ProbeRow(const Setup& q, int x, int xe, float w0, float w1, float w2, int& first,
@@ -247,11 +260,8 @@ inline bool ProbeRow(const Setup& q, int x, int xe, float w0, float w1, float w2
     for (; x <= xe; ++x, w0 += d0, w1 += d1, w2 += d2)
         if (InsideAll(q, w0, w1, w2)) break;
     if (x > xe) return true;
-    const int falling = (d0 < 0) + (d1 < 0) + (d2 < 0);
-    float w = 1, d = 0;
-    if (d0 < 0) w = w0, d = d0;
-    if (d1 < 0) w = w1, d = d1;
-    if (d2 < 0) w = w2, d = d2;
+    float w, d;
+    const int falling = Falling(q, w0, w1, w2, w, d);
     int e = x;
     if (falling <= 1) {
         e = ExitOf(w, d, x, xe, quick);
@@ -277,13 +287,9 @@ void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, 
         if (InsideAll(q, w0, w1, w2)) break;
     if (x > xe) return;
     // A step of zero or more never takes w below where it was: an edge stepping up stays
-    // inside, and the run ends where the one edge stepping down leaves. That edge goes up the
-    // surface, so it is never a top or left edge: it holds a pixel only at w > 0.
-    const int falling = (d0 < 0) + (d1 < 0) + (d2 < 0);
-    float w = 1, d = 0;
-    if (d0 < 0) w = w0, d = d0;
-    if (d1 < 0) w = w1, d = d1;
-    if (d2 < 0) w = w2, d = d2;
+    // inside, and the run ends where the one edge stepping down leaves.
+    float w, d;
+    const int falling = Falling(q, w0, w1, w2, w, d);
     if constexpr (kTex != 1) {
         int e = x;
         if (falling <= 1) {

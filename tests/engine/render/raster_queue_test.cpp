@@ -2,6 +2,7 @@
 // at once; drawing under a proven opaque cover is left out without changing a pixel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/raster.h"
@@ -63,6 +64,25 @@ void Scene(Surface& s, const Texture2D* tex) {
     s.depthTest = false;
 }
 
+// Played back on one and three threads, the drawing gives the pixels of drawing at once; on one
+// thread (one band, the whole surface) something is left out under a cover exactly when
+// `leftOut`.
+void ExpectCoverKeepsPixels(const std::function<void(Surface&)>& draw, bool leftOut) {
+    Surface expected(kW, kH);
+    draw(expected);
+    for (int threads : {1, 3}) {
+        Surface s(kW, kH);
+        RasterQueue q;
+        q.Begin(s);
+        draw(s);
+        q.Play(threads);
+        EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
+        if (threads == 1) {
+            EXPECT_EQ(q.skippedLastFrame() > 0, leftOut);
+        }
+    }
+}
+
 Surface AtOnce(void (*draw)(Surface&, const Texture2D*), const Texture2D* tex) {
     Surface s(kW, kH);
     draw(s, tex);
@@ -109,19 +129,7 @@ TEST(RasterQueue, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItCoversEverything) {
             Raster::Quad(s, v, flat.get());
             Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
         };
-        Surface expected(kW, kH);
-        draw(expected);
-        for (int threads : {1, 3}) {
-            Surface s(kW, kH);
-            RasterQueue q;
-            q.Begin(s);
-            draw(s);
-            q.Play(threads);
-            EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
-            if (threads == 1) {
-                EXPECT_EQ(q.skippedLastFrame() > 0, c.leftOut);
-            }
-        }
+        ExpectCoverKeepsPixels(draw, c.leftOut);
     }
 }
 
@@ -185,19 +193,7 @@ TEST(RasterQueue, AFillOfTheWholeSurfaceOrAQuadOfOpaqueTexelsCoversWhatIsUnderIt
             c.cover(s, opaque.get(), holed.get());
             Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
         };
-        Surface expected(kW, kH);
-        draw(expected);
-        for (int threads : {1, 3}) {
-            Surface s(kW, kH);
-            RasterQueue q;
-            q.Begin(s);
-            draw(s);
-            q.Play(threads);
-            EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
-            if (threads == 1) {
-                EXPECT_EQ(q.skippedLastFrame() > 0, c.leftOut);
-            }
-        }
+        ExpectCoverKeepsPixels(draw, c.leftOut);
     }
 }
 
