@@ -1,8 +1,9 @@
 #include "engine/render/shapes.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/render/font.h"
 #include "engine/render/raster.h"
@@ -10,8 +11,20 @@
 namespace engine {
 namespace {
 
-std::map<std::string, SpritePtr>& Cache() {
-    static std::map<std::string, SpritePtr> c;
+// Shapes are shared while something holds them, and let go with their last holder.
+struct ShapeCache {
+    std::unordered_map<std::string, std::weak_ptr<Sprite>> live;
+    size_t sweepAt = 64;
+    void Put(const std::string& key, const SpritePtr& s) {
+        live[key] = s;
+        if (live.size() < sweepAt) return;
+        std::erase_if(live, [](const auto& e) { return e.second.expired(); });
+        sweepAt = std::max<size_t>(64, live.size() * 2);
+    }
+};
+
+ShapeCache& Cache() {
+    static ShapeCache c;
     return c;
 }
 
@@ -116,8 +129,8 @@ float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<
 SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     std::string key = Key(shape);
     auto& cache = Cache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (auto it = cache.live.find(key); it != cache.live.end())
+        if (SpritePtr held = it->second.lock()) return held;
     int w = std::clamp(shape.width, 1, 4096), h = std::clamp(shape.height, 1, 4096);
     float ow = std::max(0.0f, shape.outlineWidth);
     // A plain rectangle covers every pixel centre fully: one colour, no pixel array.
@@ -174,6 +187,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
             tex = std::make_shared<Texture2D>(tmp.ToImage());
         }
     }
+    tex->ShareRows();
     tex->name = shape.name;
     SpriteBorder border;
     if (shape.kind == ShapeKind::RoundedRectangle) {
@@ -186,7 +200,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     SpritePtr s = Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, shape.pivot,
                                  shape.pixelsPerUnit, border);
     s->name = shape.name.empty() ? "Shape" : shape.name;
-    cache[key] = s;
+    cache.Put(key, s);
     return s;
 }
 
@@ -223,11 +237,18 @@ Texture2DPtr Sprites::Generate(int w, int h, const std::function<Color(int, int)
     for (int y = 0; y < t->height(); ++y)
         for (int x = 0; x < t->width(); ++x)
             t->SetPixel(x, y, fn(x, y));
+    t->ShareRows();
     return t;
 }
 
 void Sprites::ClearCache() {
-    Cache().clear();
+    Cache() = ShapeCache{};
+}
+
+size_t Sprites::CachedShapes() {
+    auto& live = Cache().live;
+    return size_t(
+        std::count_if(live.begin(), live.end(), [](const auto& e) { return !e.second.expired(); }));
 }
 
 }  // namespace engine

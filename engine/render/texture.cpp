@@ -32,17 +32,51 @@ std::shared_ptr<Texture2D> Texture2D::Flat(int width, int height, uint32_t packe
     return t;
 }
 
+std::vector<uint32_t> Texture2D::AllPixels() const {
+    if (flat_) return std::vector<uint32_t>(size_t(width_) * height_, flatPixel_);
+    if (rowStart_.empty()) return pixels_;
+    std::vector<uint32_t> full(size_t(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(pixels_.data() + rowStart_[size_t(y)], width_,
+                    full.data() + size_t(y) * width_);
+    return full;
+}
+
 void Texture2D::Expand() const {
-    if (!flat_) return;
-    pixels_.assign(size_t(width_) * height_, flatPixel_);
+    if (!flat_ && rowStart_.empty()) return;
+    pixels_ = AllPixels();
     flat_ = false;
+    rowStart_.clear();
+    rowStart_.shrink_to_fit();
+}
+
+void Texture2D::ShareRows() {
+    if (flat_ || !rowStart_.empty()) return;
+    const size_t w = size_t(width_);
+    std::vector<uint32_t> starts(static_cast<size_t>(height_));
+    size_t kept = 0;
+    for (size_t y = 0; y < size_t(height_); ++y) {
+        const uint32_t* row = pixels_.data() + y * w;
+        if (kept > 0 && std::equal(row, row + w, pixels_.data() + (kept - 1) * w)) {
+            starts[y] = uint32_t((kept - 1) * w);
+            continue;
+        }
+        if (kept != y) std::copy_n(row, w, pixels_.data() + kept * w);
+        starts[y] = uint32_t(kept * w);
+        ++kept;
+    }
+    if (kept == size_t(height_)) return;  // nothing to share
+    pixels_.resize(kept * w);
+    pixels_.shrink_to_fit();
+    rowStart_ = std::move(starts);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (flat_) return UnpackColor(flatPixel_);
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return UnpackColor(pixels_[size_t(height_ - 1 - y) * width_ + x]);
+    const size_t row = size_t(height_ - 1 - y);
+    return UnpackColor(pixels_[(rowStart_.empty() ? row * width_ : rowStart_[row]) + x]);
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
@@ -90,9 +124,7 @@ void Texture2D::ReadPixels(Rect src, int dx, int dy) {
 }
 
 Image Texture2D::ToImage() const {
-    if (flat_)
-        return PackedToImage(width_, height_,
-                             std::vector<uint32_t>(size_t(width_) * height_, flatPixel_));
+    if (flat_ || !rowStart_.empty()) return PackedToImage(width_, height_, AllPixels());
     return PackedToImage(width_, height_, pixels_);
 }
 

@@ -31,6 +31,9 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // Copies `source` (bottom-left origin) of the active render texture to (destX, destY).
     void ReadPixels(Rect source, int destX, int destY);
     void Apply() { ++version_; }
+    // Runs of identical rows stored once, as shapes with straight sides have (read-only until
+    // something writes or reads the pixel array).
+    void ShareRows();
     std::vector<uint8_t> EncodeToPNG() const;
     Image ToImage() const;
 
@@ -48,14 +51,20 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
         return pixels_.data();
     }
     bool isFlat() const { return flat_; }
+    // Where each row (top to bottom) starts in storedPixels(); null when rows are not shared.
+    const uint32_t* rowStarts() const { return rowStart_.empty() ? nullptr : rowStart_.data(); }
+    const uint32_t* storedPixels() const { return pixels_.data(); }
+    size_t storedPixelCount() const { return flat_ ? 1 : pixels_.size(); }
     uint32_t flatPixel() const { return flatPixel_; }
     uint64_t version() const { return version_; }
 
   private:
     void Expand() const;
+    std::vector<uint32_t> AllPixels() const;  // rows top to bottom, none shared
 
     int width_ = 0, height_ = 0;
     mutable std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> rowStart_;
     mutable bool flat_ = false;
     uint32_t flatPixel_ = 0;
     uint64_t version_ = 1;
