@@ -136,10 +136,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     // A plain rectangle covers every pixel centre fully: one colour, no pixel array.
     const bool flat = shape.kind == ShapeKind::Rectangle && shape.vertices.empty() &&
                       shape.label.empty() && (ow <= 0 || shape.outline.a <= 0);
-    auto tex =
-        flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : std::make_shared<Texture2D>(w, h);
     std::vector<Vec2> poly = flat ? std::vector<Vec2>{} : Outline(shape, float(w), float(h));
-    uint32_t* px = flat ? nullptr : tex->mutableData();
     const bool outlined = ow > 0 && shape.outline.a > 0;
     auto shade = [&](float d) {
         Color c = shape.fill;
@@ -154,8 +151,9 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     // settles the pixels after it: fully inside (the inner colour) or fully outside (clear).
     const float inside = -(0.5f + (outlined ? ow : 0.0f)), kMargin = 0.25f;
     const uint32_t innerPixel = shade(inside - 1);
-    for (int y = 0; !flat && y < h; ++y) {
-        uint32_t* row = px + size_t(h - 1 - y) * w;
+    TextureRows rows(flat ? 1 : w, flat ? 1 : h);
+    for (int y = h - 1; !flat && y >= 0; --y) {
+        uint32_t* row = rows.Row();
         for (int x = 0; x < w;) {
             float d = ShapeDist(shape, {x + 0.5f, y + 0.5f}, float(w), float(h), poly);
             if (0.5f - d > 0) row[x] = shade(d);
@@ -169,6 +167,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
             x += 1 + run;
         }
     }
+    Texture2DPtr tex = flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : rows.Finish();
     if (!shape.label.empty()) {
         FontPtr f = Font::Default();
         int size = shape.labelSize > 0 ? int(shape.labelSize) : std::max(6, int(h * 0.45f));
@@ -184,10 +183,12 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
                 {{lx + line->width(), ly + line->height()}, {1, 1}, shape.labelColor},
                 {{lx, ly + line->height()}, {0, 1}, shape.labelColor}};
             Raster::Quad(tmp, v, line.get());
-            tex = std::make_shared<Texture2D>(tmp.ToImage());
+            TextureRows labelled(w, h);
+            for (int y = h - 1; y >= 0; --y)
+                std::copy_n(tmp.Row(y), w, labelled.Row());
+            tex = labelled.Finish();
         }
     }
-    tex->ShareRows();
     tex->name = shape.name;
     SpriteBorder border;
     if (shape.kind == ShapeKind::RoundedRectangle) {
@@ -233,12 +234,13 @@ SpritePtr Sprites::White() {
 }
 
 Texture2DPtr Sprites::Generate(int w, int h, const std::function<Color(int, int)>& fn) {
-    auto t = std::make_shared<Texture2D>(w, h);
-    for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x)
-            t->SetPixel(x, y, fn(x, y));
-    t->ShareRows();
-    return t;
+    TextureRows rows(w, h);
+    for (int y = std::max(1, h) - 1; y >= 0; --y) {
+        uint32_t* row = rows.Row();
+        for (int x = 0; x < std::max(1, w); ++x)
+            row[x] = PackColor(fn(x, y));
+    }
+    return rows.Finish();
 }
 
 void Sprites::ClearCache() {

@@ -50,27 +50,6 @@ void Texture2D::Expand() const {
     rowStart_.shrink_to_fit();
 }
 
-void Texture2D::ShareRows() {
-    if (flat_ || !rowStart_.empty()) return;
-    const size_t w = size_t(width_);
-    std::vector<uint32_t> starts(static_cast<size_t>(height_));
-    size_t kept = 0;
-    for (size_t y = 0; y < size_t(height_); ++y) {
-        const uint32_t* row = pixels_.data() + y * w;
-        if (kept > 0 && std::equal(row, row + w, pixels_.data() + (kept - 1) * w)) {
-            starts[y] = uint32_t((kept - 1) * w);
-            continue;
-        }
-        if (kept != y) std::copy_n(row, w, pixels_.data() + kept * w);
-        starts[y] = uint32_t(kept * w);
-        ++kept;
-    }
-    if (kept == size_t(height_)) return;  // nothing to share
-    pixels_.resize(kept * w);
-    pixels_.shrink_to_fit();
-    rowStart_ = std::move(starts);
-}
-
 Color Texture2D::GetPixel(int x, int y) const {
     if (flat_) return UnpackColor(flatPixel_);
     x = std::clamp(x, 0, width_ - 1);
@@ -130,6 +109,40 @@ Image Texture2D::ToImage() const {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     return Png::Encode(ToImage());
+}
+
+TextureRows::TextureRows(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), row_(size_t(width_)) {
+    starts_.reserve(size_t(height_));
+}
+
+uint32_t* TextureRows::Row() {
+    if (drawn_ > 0) Keep();
+    ++drawn_;
+    std::fill(row_.begin(), row_.end(), 0u);
+    return row_.data();
+}
+
+void TextureRows::Keep() {
+    const size_t w = row_.size();
+    if (kept_.empty() || !std::equal(row_.begin(), row_.end(), kept_.end() - ptrdiff_t(w)))
+        kept_.insert(kept_.end(), row_.begin(), row_.end());
+    starts_.push_back(uint32_t(kept_.size() - w));
+}
+
+Texture2DPtr TextureRows::Finish() {
+    if (drawn_ > 0) Keep();
+    while (int(starts_.size()) < height_) {  // rows never drawn are clear
+        std::fill(row_.begin(), row_.end(), 0u);
+        Keep();
+    }
+    auto t = std::make_shared<Texture2D>(1, 1);
+    t->width_ = width_;
+    t->height_ = height_;
+    kept_.shrink_to_fit();
+    t->pixels_ = std::move(kept_);
+    if (t->pixels_.size() < size_t(width_) * height_) t->rowStart_ = std::move(starts_);
+    return t;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

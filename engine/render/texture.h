@@ -31,9 +31,6 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // Copies `source` (bottom-left origin) of the active render texture to (destX, destY).
     void ReadPixels(Rect source, int destX, int destY);
     void Apply() { ++version_; }
-    // Runs of identical rows stored once, as shapes with straight sides have (read-only until
-    // something writes or reads the pixel array).
-    void ShareRows();
     std::vector<uint8_t> EncodeToPNG() const;
     Image ToImage() const;
 
@@ -59,6 +56,7 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     uint64_t version() const { return version_; }
 
   private:
+    friend class TextureRows;
     void Expand() const;
     std::vector<uint32_t> AllPixels() const;  // rows top to bottom, none shared
 
@@ -70,6 +68,23 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     uint64_t version_ = 1;
 };
 using Texture2DPtr = std::shared_ptr<Texture2D>;
+
+// A picture drawn row by row, top to bottom, keeping a row like the one above it once, as
+// shapes with straight sides have many (such a texture is read-only until something writes or
+// reads its pixel array).
+class TextureRows {
+  public:
+    TextureRows(int width, int height);
+    // The next row to draw, all clear.
+    uint32_t* Row();
+    Texture2DPtr Finish();
+
+  private:
+    void Keep();
+    int width_, height_, drawn_ = 0;
+    std::vector<uint32_t> kept_, starts_;
+    std::vector<uint32_t> row_;
+};
 
 class RenderTexture {
   public:

@@ -71,8 +71,7 @@ TEST_F(Shapes, SharedRowsReadAndDrawAsEveryRowStoredWould) {
 
 TEST_F(Shapes, WritingOneOfSharedRowsLeavesItsTwinsAlone) {
     SpritePtr sprite = Sprites::Shape(Spec(ShapeKind::RoundedRectangle, 200, 300));
-    Texture2D tex(sprite->texture()->ToImage());
-    tex.ShareRows();
+    Texture2D tex = *sprite->texture();
     ASSERT_LT(tex.storedPixelCount(), size_t(200 * 300));
     const Color before = tex.GetPixel(100, 151);
     tex.SetPixel(100, 150, Color::Red());
