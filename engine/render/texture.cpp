@@ -124,6 +124,7 @@ uint32_t* TextureRows::Row() {
 }
 
 void TextureRows::Keep() {
+    if (int(starts_.size()) >= height_) return;  // drawn past the last row: not kept
     const size_t w = row_.size();
     if (kept_.empty() || !std::equal(row_.begin(), row_.end(), kept_.end() - ptrdiff_t(w)))
         kept_.insert(kept_.end(), row_.begin(), row_.end());
