@@ -135,9 +135,8 @@ Routine SoundController::WaitMusicEnd(std::function<void()> finishedAction) {
 
 void SoundController::ChangeBackgroundMusic(AudioClipPtr audio, float volume, bool isLoop) {
     if (!musicSource || !musicSource->enabled() || !audio) return;
-    if (audio->loadState() == AudioDataLoadState::Unloaded ||
-        audio->loadState() == AudioDataLoadState::Failed)
-        audio->LoadAudioData();
+    // The routine below waits for the data in a window; headless it is made here.
+    if (audio->loadState() == AudioDataLoadState::Unloaded) audio->LoadForPlaying();
     StartCoroutine(ChangeMusicRoutine(audio, volume, isLoop));
 }
 

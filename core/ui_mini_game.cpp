@@ -79,20 +79,29 @@ void UIMiniGame::FitViewAboveAdZone() {
     Transform* parent = scrollRect->transform()->parent();
     if (!parent) return;
     RectTransform* frame = UiObject::Rect(parent->gameObject());
+    Vec3 f[4];
+    frame->GetWorldCorners(f);
+    const float worldHigh = f[1].y - f[0].y;
+    if (worldHigh <= 0) return;
+    const float unitsPerWorld = frame->rect().height / worldHigh;
     float bottom = kViewBottom;
     MrecBannerController* zone = MrecBannerController::I();
     RectTransform* backdrop = zone ? zone->_nativeBannerRect.get() : nullptr;
     if (backdrop && backdrop->gameObject()->activeInHierarchy()) {
-        Vec3 z[4], f[4];
+        Vec3 z[4];
         backdrop->GetWorldCorners(z);
-        frame->GetWorldCorners(f);
-        const float worldHigh = f[1].y - f[0].y;
-        if (worldHigh > 0) {
-            const float unitsPerWorld = frame->rect().height / worldHigh;
-            bottom = std::max(bottom, (z[1].y - f[0].y) * unitsPerWorld + kAboveZone);
-        }
+        bottom = std::max(bottom, (z[1].y - f[0].y) * unitsPerWorld + kAboveZone);
     }
-    if (view->offsetMin().y != bottom) view->SetOffsetMin({view->offsetMin().x, bottom});
+    const float current = view->offsetMin().y;
+    RectTransform* content = scrollRect->content();
+    if (bottom < current && content) {
+        // Grown at once under a list scrolled to its end, the view would pull every tile down
+        // under the finger: it grows as far as the tiles reach, the rest as they scroll up.
+        Vec3 c[4];
+        content->GetWorldCorners(c);
+        bottom = std::min(current, std::max(bottom, (c[0].y - f[0].y) * unitsPerWorld));
+    }
+    if (current != bottom) view->SetOffsetMin({view->offsetMin().x, bottom});
 }
 
 void UIMiniGame::GiveTimeBack() {

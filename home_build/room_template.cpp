@@ -1,5 +1,7 @@
 #include "home_build/room_template.h"
 
+#include <algorithm>
+
 #include "engine/physics2d/colliders2d.h"
 #include "engine/render/animation_clip.h"
 #include "engine/render/shapes.h"
@@ -158,16 +160,21 @@ Furniture* BuildItem(const Room& room, const Item& item, int index, Transform* p
 
     GameObject* icon = GameObject::Create("CleanIcon", g->transform());
     // On the wall the icon sits on a bare spot, clear of what hangs and stands there.
-    icon->transform()->SetLocalPosition(
-        wall ? Vec3{room.wallIcon.x - item.pos.x, room.wallIcon.y - item.pos.y, -0.2f}
-             // both from the floor line
-             : Vec3{centre.x, b.y + b.height + 0.22f, -0.2f});
-    Draw("Bubble", icon->transform(), room_art::IconSprite(), Color::White(), kOrderIcon);
+    const Vec3 iconAt = wall ? Vec3{room.wallIcon.x - item.pos.x, room.wallIcon.y - item.pos.y,
+                                    -0.2f}  // both from the floor line
+                             : Vec3{centre.x, b.y + b.height + 0.22f, -0.2f};
+    icon->transform()->SetLocalPosition(iconAt);
+    const SpritePtr bubble = room_art::IconSprite();
+    Draw("Bubble", icon->transform(), bubble, Color::White(), kOrderIcon);
     f->cleanIcon = icon;
 
+    // The icon is what the hand points at and the player taps: above an item, the tap area
+    // reaches up over it (the wall's covers its icon already).
+    Rect area = b;
+    if (!wall) area.height = std::max(b.height, iconAt.y + bubble->size().y / 2 - b.y);
     auto* tap = g->AddComponent<BoxCollider2D>();
-    tap->SetSize({b.width, b.height});
-    tap->SetOffset(centre);
+    tap->SetSize({area.width, area.height});
+    tap->SetOffset({area.x + area.width / 2, area.y + area.height / 2});
     f->boxCollider2D = tap;
     f->dirty = dirty;
     f->clean = clean;

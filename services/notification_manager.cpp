@@ -29,6 +29,7 @@ void NotificationManager::Schedule() {
         Log::Error("NotificationManager: no notification helper");
         return;
     }
+    LocalNotifications::Batch batch;
     helper->Initialize(true);
     const DateTime now = Clock::Now();
     const auto& texts = _data.NotiContents();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -62,13 +63,28 @@ bool OnlyOffscreen() {
            !(asked && std::string_view(asked) == "offscreen");
 }
 
+// The game takes no text input, so Xlib's input method needs no compose table: reading the
+// locale's one is most of the time it takes to connect. A table the player names is kept.
+void SkipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
+// Video started by DisplayAvailable and kept for the window that follows: connecting to the
+// display again costs as much as the first time.
+bool videoHeld = false;
+
 }  // namespace
 
 bool Window::DisplayAvailable() {
+    if (videoHeld) return true;
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = !OnlyOffscreen();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    if (OnlyOffscreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    videoHeld = true;
+    return true;
 }
 
 Window::~Window() {
@@ -76,9 +92,15 @@ Window::~Window() {
 }
 
 bool Window::Open(int width, int height, const std::string& title) {
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Errorf("window: SDL video did not start: ", SDL_GetError());
         return false;
+    }
+    // The window holds video from here on.
+    if (videoHeld) {
+        videoHeld = false;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (OnlyOffscreen()) {
         Log::Error("window: there is no display to open a window on");
@@ -92,8 +114,12 @@ bool Window::Open(int width, int height, const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The frame is drawn by our own rasteriser at the window's size: only a copy is left to do,
+    // which the software renderer does into the X server's shared memory without the GL driver's
+    // set-up (SDL would otherwise back its window surface with GL too).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         Log::Errorf("window: no renderer: ", SDL_GetError());
         Close();
@@ -223,14 +249,21 @@ void Window::Present(const Surface& frame) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+        // Frames are opaque: a plain copy, no blending with what was under them.
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         texW_ = frame.width();
         texH_ = frame.height();
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Area a = Viewport();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Black bars only where the frame leaves some.
+    if (a.x > 0 || a.y > 0 || a.w < ow || a.h < oh) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_Rect dst{a.x, a.y, a.w, a.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);

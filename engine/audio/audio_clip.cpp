@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -96,6 +97,14 @@ void AudioClip::LoadAudioDataAsync() {
         make = make_;
     }
     Workers().Run([self = shared_from_this(), make] { self->Make(make); });
+}
+
+void AudioClip::LoadForPlaying() {
+    if (Engine::Current() && !Engine::Get().options().headless) {
+        LoadAudioDataAsync();
+    } else {
+        LoadAudioData();
+    }
 }
 
 bool AudioClip::Make(const Generator& make) {

@@ -41,6 +41,9 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
     bool LoadAudioData();
     // Starts making the data on a worker thread and returns at once.
     void LoadAudioDataAsync();
+    // Before playing: headless runs wait for the data so they stay the same run after run; a
+    // window never holds a frame for synthesis, the clip sounds from when its data is ready.
+    void LoadForPlaying();
     bool UnloadAudioData();
 
     // Interleaved values from frame `offsetFrames` on, wrapping past the end (a looping read).

@@ -87,13 +87,7 @@ bool AudioSource::CanPlay(const AudioClipPtr& c, const char* call) {
         return false;
     }
     if (!c) return false;
-    // Headless runs wait for the data so they stay the same run after run; a window never holds
-    // a frame for synthesis: the clip sounds from when its data is ready.
-    if (Engine::Current() && !Engine::Get().options().headless) {
-        c->LoadAudioDataAsync();
-    } else {
-        c->LoadAudioData();
-    }
+    c->LoadForPlaying();
     if (c->loadState() == AudioDataLoadState::Failed) {
         Log::Warningf("AudioSource on ", gameObject()->name, ": clip ", c->name(),
                       " failed to load; not played");

@@ -28,6 +28,8 @@ struct State {
     std::vector<NotificationChannel> channels;
     std::vector<ScheduledNotification> scheduled;
     std::optional<std::string> lastIntent;
+    int batches = 0;       // open Batch scopes
+    bool unsaved = false;  // changed inside one
 };
 struct World {
     State state;
@@ -74,6 +76,11 @@ json ToJson() {
 }
 
 void Save() {
+    if (W().state.batches > 0) {
+        W().state.unsaved = true;
+        return;
+    }
+    W().state.unsaved = false;
     std::string err = WriteFileAtomically(W().state.dir / kFileName, ToJson().dump(2));
     if (!err.empty()) Log::Errorf("Local notifications: schedule not saved: ", err);
 }
@@ -273,6 +280,20 @@ CallLog& LocalNotifications::Calls() {
 
 void LocalNotifications::Reset() {
     StandIn<World>::Reset();
+}
+
+LocalNotifications::Batch::Batch() {
+    ++W().state.batches;
+}
+
+LocalNotifications::Batch::~Batch() {
+    State& st = W().state;
+    if (st.batches == 0 || --st.batches > 0 || !st.unsaved) return;
+    try {
+        Save();
+    } catch (const std::exception& e) {  // a destructor must not throw
+        Log::Errorf("Local notifications: schedule not saved: ", e.what());
+    }
 }
 
 }  // namespace engine

@@ -84,6 +84,16 @@ class LocalNotifications {
 
     static CallLog& Calls();
     static void Reset();  // forgets what is in memory; the file stays
+
+    // While one is alive, changes to the schedule are written once, when the last one ends (a
+    // run of schedules writes the file once rather than once per notification).
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace engine

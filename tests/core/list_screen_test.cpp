@@ -215,6 +215,46 @@ TEST_F(CoreListScreen, OpenedOverALevelWithTheAdZoneEveryTileCanBeScrolledToAndT
     EXPECT_EQ(Events("Click_minigame_Lv16"), 1);
 }
 
+TEST_F(CoreListScreen, WhenTheAdZoneClosesNoTileMovesUnderTheFinger) {
+    Build(40);
+    StartAds();
+    PlayLadder();
+    WaitAppeared();
+    TapOn(menu()->btnMiniGame.get());
+    ASSERT_GE(SecondsUntil(
+                  [this] {
+                      CloseAds();
+                      return Shown(list());
+                  },
+                  3),
+              0);
+    Frames(2);
+    MrecBannerController* zone = MrecBannerController::I();
+    ASSERT_TRUE(zone && zone->_isShow);
+    list()->scrollRect->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    RectTransform* last = UiObject::Rect(list()->miniGameList.back()->gameObject());
+    auto lastBottom = [last] {
+        Vec3 c[4];
+        last->GetWorldCorners(c);
+        return c[0].y;
+    };
+    Seconds(0.5f);  // settled at the end
+    const float atEnd = lastBottom();
+    // The zone closes on its own while the player looks at the end of the list.
+    ASSERT_GE(SecondsUntil([zone] { return !zone->_isShow; }, 15), 0);
+    Seconds(0.5f);
+    EXPECT_NEAR(lastBottom(), atEnd, 0.01f);
+    // Scrolled to the top and back, the view reaches down where the zone was.
+    list()->scrollRect->SetVerticalNormalizedPosition(1);
+    Frames(2);
+    list()->scrollRect->SetVerticalNormalizedPosition(0);
+    Seconds(0.5f);
+    EXPECT_LT(lastBottom(), atEnd - 0.5f);
+    EXPECT_FLOAT_EQ(UiObject::Rect(list()->scrollRect->gameObject())->offsetMin().y,
+                    UIMiniGame::kViewBottom);
+}
+
 TEST_F(CoreListScreen, ClosedWithNoLevelBehindItRestartsTheLadderAlikeOnEveryRun) {
     // The game's random source is seeded per run, so the same steps pick the same game.
     std::vector<TypeMiniGame> picked;

@@ -35,6 +35,11 @@ class HomeBuildDriver : public GameDriver {
         TapWorld(f->transform()->position() + engine::Vec3{off.x, off.y, 0});
         Frames(1);
     }
+    // A tap where the player sees the item's "!" icon.
+    void TapIcon(Furniture* f) {
+        TapWorld(f->cleanIcon->transform()->position());
+        Frames(1);
+    }
     // Tap, pay, and wait for the broom and the restyle panel.
     void Clean(Furniture* f) {
         TapItem(f);

@@ -72,6 +72,29 @@ TEST_F(HomeRooms, FinishingARoomUnlocksTheNextOneAndTheListLeadsThere) {
         EXPECT_FALSE(tile(i)->Lock->activeSelf()) << i;
 }
 
+TEST_F(HomeRooms, EveryItemOfEveryRoomOpensFromItsIcon) {
+    Start(500);
+    OpenBuild();
+    for (size_t r = 0; r < panel()->Rooms.size(); ++r) {
+        if (r > 0) {
+            OpenList();
+            list()->horizontal->SetPageImmediately(int(r));
+            Frames(2);
+            TapOn(tile(int(r))->btnClick.get());
+            Frames(2);
+        }
+        ASSERT_EQ(room(), panel()->Rooms[r].get());
+        for (auto& f : room()->furnitures) {
+            TapIcon(f.get());
+            ASSERT_TRUE(Shown(box())) << room()->roomName << ": " << f->strName;
+            EXPECT_EQ(box()->tmprName->text(), f->strName);
+            TapOn(box()->bttn.get());
+            ASSERT_GE(SecondsUntil([&] { return Shown(styles()); }, 5), 0) << f->strName;
+            CloseStyles();
+        }
+    }
+}
+
 TEST_F(HomeRooms, FinishingARoomNeverLowersOrSkipsTheUnlockedCount) {
     // Progress from an earlier visit: rooms up to 2 open, room 0 one item short.
     SaveStore::Save<int>(ES3KeyManager::KeyMapUnlock, 2);

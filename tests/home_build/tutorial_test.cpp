@@ -53,7 +53,8 @@ TEST_F(HomeTutorial, TheHomeHandWaitsForTheFirstWinAndTheRoomHandLeadsToTheFirst
         EXPECT_FALSE(item(i)->boxCollider2D->enabled()) << i;
 
     // The first tickets come from the win; item 0 costs one.
-    TapItem(item(0));
+    Tap(HandPoint());  // where the hand points
+    Frames(1);
     ASSERT_TRUE(Shown(box()));
     Seconds(0.3f);  // the box has popped in
     EXPECT_LT(Distance(HandPoint(), ScreenCentre(panel()->transformPostEnd.get())), 2);

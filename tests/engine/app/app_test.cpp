@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/app/app.h"
+#include "engine/app/window.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/png.h"
 #include "engine/render/camera.h"
@@ -147,6 +148,34 @@ TEST_F(AppWindow, WindowShowsTheFrameAndClosingQuitsOnce) {
     Color mid = s.GetPixel(270, 480);
     EXPECT_EQ(PackColor(mid), PackColor(Color::Red()));
     EXPECT_EQ(PackColor(s.GetPixel(5, 5)), PackColor(Color::Black()));
+}
+
+TEST_F(AppWindow, TheWindowShowsEachFrameAsItIsWithBlackBarsAround) {
+    VideoDriver driver;
+    // The 1080 x 1920 screen at half size: a 600-wide window leaves 30-pixel bars at the sides.
+    struct Case {
+        int width, barWidth;
+    };
+    for (Case c : {Case{540, 0}, Case{600, 30}}) {
+        SCOPED_TRACE(c.width);
+        Window w;
+        ASSERT_TRUE(w.Open(c.width, 960, "frames"));
+        for (Color col : {Color(0.2f, 0.4f, 0.6f, 1), Color(0.9f, 0.1f, 0.3f, 1)}) {
+            Surface frame(540, 960);
+            frame.Clear(col);
+            w.Present(frame);
+            Surface shown = w.ReadBack();
+            ASSERT_EQ(shown.width(), c.width);
+            for (int x : {c.barWidth, c.width / 2, c.width - 1 - c.barWidth})
+                EXPECT_EQ(PackColor(shown.GetPixel(x, 480)), PackColor(col)) << x;
+            if (c.barWidth > 0) {
+                EXPECT_EQ(PackColor(shown.GetPixel(c.barWidth - 1, 480)),
+                          PackColor(Color::Black()));
+                EXPECT_EQ(PackColor(shown.GetPixel(c.width - c.barWidth, 5)),
+                          PackColor(Color::Black()));
+            }
+        }
+    }
 }
 
 TEST_F(AppWindow, MouseIsFingerZeroAndFocusLossPausesTheGame) {

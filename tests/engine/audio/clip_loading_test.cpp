@@ -49,3 +49,24 @@ TEST_F(ClipLoading, AMakingOnAWorkerIsWaitedForOnceAndNeverRepeated) {
         }
     }
 }
+
+TEST_F(ClipLoading, PlayingInAWindowGoesOnAtOnceWhileAHeadlessRunWaitsForTheData) {
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        engine_.reset();
+        engine_ = std::make_unique<Engine>(EngineOptions{.headless = headless});
+        std::promise<void> release;
+        std::shared_future<void> gate = release.get_future().share();
+        // Held until the test lets it go (or a while, should a caller wrongly wait for it).
+        AudioClipPtr clip = AudioClip::CreateSynthesized("Song", 4, 2, 48000, [gate] {
+            gate.wait_for(std::chrono::seconds(2));
+            return std::vector<float>(8, 0.5f);
+        });
+        if (headless) release.set_value();
+        clip->LoadForPlaying();
+        EXPECT_EQ(clip->loadState(),
+                  headless ? AudioDataLoadState::Loaded : AudioDataLoadState::Loading);
+        if (!headless) release.set_value();
+        EXPECT_TRUE(clip->LoadAudioData());
+    }
+}

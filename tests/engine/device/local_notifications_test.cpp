@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 
 #include "engine/device/local_notifications.h"
 #include "engine/device/permissions.h"
@@ -64,6 +65,30 @@ TEST_F(DeviceNotifications, ScheduleSurvivesARestart) {
     auto c = LocalNotifications::Schedule("channel_id", At(1, 31, 12, "Later"));
     ASSERT_TRUE(c);
     EXPECT_GT(*c, *b);
+}
+
+TEST_F(DeviceNotifications, ABatchWritesTheFileOnceWhenItEnds) {
+    LocalNotifications::RegisterChannel(kChannel);
+    auto fileText = [] {
+        std::ifstream in(LocalNotifications::FilePath());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = fileText();
+    {
+        LocalNotifications::Batch outer;
+        LocalNotifications::CancelAll();
+        {
+            LocalNotifications::Batch inner;
+            LocalNotifications::Schedule("channel_id", At(1, 31, 11, "Day one"));
+        }
+        LocalNotifications::Schedule("channel_id", At(2, 1, 11, "Day two"));
+        EXPECT_EQ(fileText(), before) << "written only when the outer batch ends";
+        EXPECT_EQ(LocalNotifications::Scheduled().size(), 2u);
+    }
+    LocalNotifications::Reset();  // the process ends; only the file remains
+    auto list = LocalNotifications::Scheduled();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].notification.title, "Day two");
 }
 
 TEST_F(DeviceNotifications, CancelAllIsSavedToo) {
