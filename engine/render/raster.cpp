@@ -1,7 +1,13 @@
 #include "engine/render/raster.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/raster_ops.h"
 #include "engine/render/raster_queue.h"
@@ -87,6 +93,239 @@ struct Setup {
     raster::RowSpans* probe;
 };
 
+// Pixels inside all three edges at the row's pixel x (w stepped along the row).
+inline bool InsideAll(const Setup& q, float w0, float w1, float w2) {
+    return Inside(w0, q.tl0) && Inside(w1, q.tl1) && Inside(w2, q.tl2);
+}
+
+// One value over a span.
+inline void FillSpan(uint32_t* p, int n, uint32_t v) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32(int(v));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), vv);
+#endif
+    for (; i < n; ++i)
+        p[i] = v;
+}
+
+// Whether every pixel of a span is opaque.
+inline bool OpaqueSpan(const uint32_t* p, int n) {
+    int i = 0;
+    uint32_t all = 0xffffffffu;
+#if defined(__SSE2__)
+    __m128i acc = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4)
+        acc = _mm_and_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+    all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; i < n; ++i)
+        all &= p[i];
+    return (all >> 24) == 255;
+}
+
+// One colour over a span of a row, the blend of each pixel as Surface::Blend does it.
+void BlendSpan(uint32_t* p, int n, uint32_t src) {
+    const uint32_t sa = src >> 24;
+    if (sa == 0 || n <= 0) return;
+    if (sa == 255) {
+        FillSpan(p, n, src);
+        return;
+    }
+    if (!OpaqueSpan(p, n)) {
+        for (int i = 0; i < n; ++i)
+            Surface::Blend(p[i], src);
+        return;
+    }
+    // Every pixel opaque (the screen): per channel (s * sa + d * (255 - sa) + 128), divided by
+    // 255 as (v + (v >> 8)) >> 8. Every step fits 16 bits, so lanes of 16 give the same.
+    const uint32_t inv = 255 - sa;
+    const uint32_t sr = (src & 0xffu) * sa + 0x80u, sg = ((src >> 8) & 0xffu) * sa + 0x80u,
+                   sb = ((src >> 16) & 0xffu) * sa + 0x80u;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vinv = _mm_set1_epi16(short(inv));
+    const __m128i vs =
+        _mm_set_epi16(0, short(sb), short(sg), short(sr), 0, short(sb), short(sg), short(sr));
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    auto lerp = [&](__m128i d) {
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, vinv), vs);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i r =
+            _mm_packus_epi16(lerp(_mm_unpacklo_epi8(d, zero)), lerp(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(r, alpha));
+    }
+#endif
+    const uint32_t srb = sr | (sb << 16);
+    for (; i < n; ++i) {
+        const uint32_t d = p[i];
+        uint32_t rb = srb + (d & 0x00ff00ffu) * inv;
+        uint32_t g = sg + ((d >> 8) & 0xffu) * inv;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        g = ((g + (g >> 8)) >> 8) & 0xffu;
+        p[i] = rb | (g << 8) | 0xff000000u;
+    }
+}
+
+// The exponent of the lowest set bit of a normal float (f is a multiple of 2 to it); INT_MAX
+// for zero, INT_MIN for what is not handled (subnormal, infinite, not a number).
+inline int LowExp(float f) {
+    const auto b = std::bit_cast<uint32_t>(f);
+    const int e = int((b >> 23) & 0xffu);
+    const uint32_t m = b & 0x7fffffu;
+    if (e == 0) return m == 0 ? INT_MAX : INT_MIN;
+    if (e == 255) return INT_MIN;
+    return e - 150 + std::countr_zero(m | 0x800000u);
+}
+
+// The first pixel from x (xe + 1 at most) where an edge stepping down by d < 0 from w leaves,
+// w stepped as the general loop steps it. When w and d are multiples of one power of two and
+// every value on the way fits a float's 24 bits, each step is exact and the answer is worked
+// out at once; otherwise stepped, or -1 when `quick` asks not to step.
+inline int ExitOf(float w, float d, int x, int xe, bool quick = false) {
+    if (d >= 0 || !(w > 0)) return d >= 0 && w > 0 ? xe + 1 : x;
+    const int g = std::min(LowExp(w), LowExp(d));
+    const double n = double(xe - x);
+    const double last = double(w) + n * double(d);
+    // 2 to the power g + 24: the bound below which multiples of 2^g are exact floats.
+    const double limit =
+        g >= -100 && g <= 100 ? std::bit_cast<double>(uint64_t(g + 24 + 1023) << 52) : 0.0;
+    if (double(w) < limit && std::abs(last) < limit) {
+        // The exact values w + k * d; the first k where one is not above zero.
+        double k = std::max(0.0, std::ceil(double(w) / -double(d)));
+        while (k > 0 && double(w) + (k - 1) * double(d) <= 0)
+            k -= 1;
+        while (double(w) + k * double(d) > 0)
+            k += 1;
+        return int(std::min(double(x) + k, double(xe) + 1));
+    }
+    if (quick) return -1;
+    for (; x <= xe && w > 0; ++x, w += d) {
+    }
+    return x;
+}
+
+// Whether every texel of a row is the same.
+inline bool UniformRow(const uint32_t* row, int n) {
+    for (int i = 1; i < n; ++i)
+        if (row[i] != row[0]) return false;
+    return true;
+}
+
+// The texel index of u along a clamped row: truncation gives floor's result once clamped.
+inline int ClampIndex(float f, int n) {
+    return std::min(std::max(int(f), 0), n - 1);
+}
+
+// Untinted texels of one texel row, stored when opaque, from x up to `end` (when known) or
+// while the edge `w` stays inside.
+template <bool kEnd>
+void TexelRun(uint32_t* row, const Sampler& tex, const uint32_t* texRow, int x, int xe, int end,
+              float w, float d, float u, float du) {
+    const float fw = tex.fw;
+    const int n = tex.w;
+    for (; kEnd ? x < end : (x <= xe && w > 0); ++x, w += d, u += du) {
+        const uint32_t t = texRow[ClampIndex(u * fw, n)];
+        const uint32_t a = t >> 24;
+        if (a == 255) {
+            row[x] = t;
+        } else if (a != 0) {
+            Surface::Blend(row[x], t);
+        }
+    }
+}
+
+// How many edges step down along the row, and the value and step of the last of them (a
+// value that stays inside when none does). Such an edge goes up the surface, so it is never a
+// top or left edge: it holds a pixel only at w > 0.
+inline int Falling(const Setup& q, float w0, float w1, float w2, float& w, float& d) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    w = 1;
+    d = 0;
+    if (d0 < 0) w = w0, d = d0;
+    if (d1 < 0) w = w1, d = d1;
+    if (d2 < 0) w = w2, d = d2;
+    return (d0 < 0) + (d1 < 0) + (d2 < 0);
+}
+
+// Notes the run plain drawing draws on this row (left as first > last when there is none);
+// false when finding it takes stepping along the row and the probe is a quick one.
+inline bool ProbeRow(const Setup& q, int x, int xe, float w0, float w1, float w2, int& first,
+                     int& last, bool quick) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    for (; x <= xe; ++x, w0 += d0, w1 += d1, w2 += d2)
+        if (InsideAll(q, w0, w1, w2)) break;
+    if (x > xe) return true;
+    float w, d;
+    const int falling = Falling(q, w0, w1, w2, w, d);
+    int e = x;
+    if (falling <= 1) {
+        e = ExitOf(w, d, x, xe, quick);
+        if (e < 0) return false;
+    } else {
+        if (quick) return false;
+        for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
+        }
+    }
+    first = x;
+    last = e - 1;
+    return true;
+}
+
+// A row of a one-colour triangle without depth or stencil: the run inside the edges is found
+// with the general loop's stepping, then drawn as a span (flat) or texel by texel.
+template <int kTex>
+void PlainRow(uint32_t* row, const Setup& q, const Sampler& tex, int x, int xe, float w0, float w1,
+              float w2, float u, float v, uint32_t same) {
+    const float d0 = q.dx[0], d1 = q.dx[1], d2 = q.dx[2];
+    const float du = q.dudx, dv = q.dvdx;
+    for (; x <= xe; ++x, w0 += d0, w1 += d1, w2 += d2, u += du, v += dv)
+        if (InsideAll(q, w0, w1, w2)) break;
+    if (x > xe) return;
+    // A step of zero or more never takes w below where it was: an edge stepping up stays
+    // inside, and the run ends where the one edge stepping down leaves.
+    float w, d;
+    const int falling = Falling(q, w0, w1, w2, w, d);
+    if constexpr (kTex != 1) {
+        int e = x;
+        if (falling <= 1) {
+            e = ExitOf(w, d, x, xe);
+        } else {
+            for (; e <= xe && InsideAll(q, w0, w1, w2); ++e, w0 += d0, w1 += d1, w2 += d2) {
+            }
+        }
+        BlendSpan(row + x, e - x, same);
+    } else if (dv == 0 && falling <= 1 && tex.w <= 2 * (xe - x) + 16 &&
+               UniformRow(tex.Row(v), tex.w)) {
+        // One texel however u steps (a gradient across the other way, a transparent margin).
+        const uint32_t t = *tex.Row(v);
+        if ((t >> 24) == 0) return;
+        BlendSpan(row + x, ExitOf(w, d, x, xe) - x, Modulate(t, same));
+    } else if (dv == 0 && same == 0xffffffffu && !tex.repeat && falling <= 1) {
+        const uint32_t* texRow = tex.Row(v);
+        if (const int end = ExitOf(w, d, x, xe, true); end >= 0) {
+            TexelRun<true>(row, tex, texRow, x, xe, end, w, d, u, du);
+        } else {
+            TexelRun<false>(row, tex, texRow, x, xe, 0, w, d, u, du);
+        }
+    } else {
+        const uint32_t* texRow = dv == 0 ? tex.Row(v) : nullptr;
+        for (; x <= xe && InsideAll(q, w0, w1, w2);
+             ++x, w0 += d0, w1 += d1, w2 += d2, u += du, v += dv) {
+            const uint32_t t = texRow ? tex.At(texRow, u) : tex(u, v);
+            if ((t >> 24) == 0) continue;
+            Surface::Blend(row[x], Modulate(t, same));
+        }
+    }
+}
+
 // kTex: sample the texture; kSame: one colour for the whole triangle; kPlain: no depth or
 // stencil; kProbe: note the pixels instead of drawing them. The arithmetic is the same in every
 // variant, so they draw the same pixels.
@@ -128,6 +367,20 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
         uint8_t* st = !kPlain && op != Surface::StencilOp::None ? s.StencilRow(y) : nullptr;
         float* dr = !kPlain && q.depth ? s.DepthRow(y) : nullptr;
         const uint32_t same = kTex == 2 ? Modulate(q.flatTex, q.flat) : q.flat;
+        if constexpr (kSame && kPlain && !kProbe) {
+            PlainRow<kTex>(row, q, tex, xs, xe, w0, w1, w2, u, v, same);
+            continue;
+        }
+        if constexpr (kSame && kPlain && kProbe) {
+            // The run PlainRow draws.
+            raster::RowSpans& p = *q.probe;
+            const size_t i = size_t(y - p.y0);
+            if (!ProbeRow(q, xs, xe, w0, w1, w2, p.first[i], p.last[i], p.quick)) {
+                p.gaveUp = true;
+                return;
+            }
+            continue;
+        }
         // A step of exactly zero leaves v as it is: the whole run reads one texel row.
         const uint32_t* texRow = kTex == 1 && q.dvdx == 0 ? tex.Row(v) : nullptr;
         bool entered = false;
@@ -135,13 +388,6 @@ void Rows(Surface& s, const Setup& q, const Sampler& tex, int x0, int x1, int y0
              ++x, w0 += dx[0], w1 += dx[1], w2 += dx[2], u += q.dudx, v += q.dvdx, z += q.dzdx) {
             if (!Inside(w0, q.tl0) || !Inside(w1, q.tl1) || !Inside(w2, q.tl2)) {
                 if (entered) break;  // a triangle's row is one run
-                continue;
-            }
-            if constexpr (kProbe) {
-                const size_t i = size_t(y - q.probe->y0);
-                if (!entered) q.probe->first[i] = x;
-                q.probe->last[i] = x;
-                entered = true;
                 continue;
             }
             entered = true;
@@ -185,8 +431,7 @@ void RowsFor(bool same, bool plain, Surface& s, const Setup& q, const Sampler& t
     if (q.probe) {
         // Only a one-colour triangle without depth or stencil is probed (it may cover what lies
         // under it); anything else reports no pixels.
-        if constexpr (kTex != 1)
-            if (same && plain) Rows<kTex, true, true, true>(s, q, tex, x0, x1, y0, y1);
+        if (same && plain) Rows<kTex, true, true, true>(s, q, tex, x0, x1, y0, y1);
         return;
     }
     if (same) {
@@ -315,7 +560,7 @@ void Polygon(Surface& s, const PixelRect& clip, std::span<const Vec2> pts, uint3
 void Fill(Surface& s, const PixelRect& rect, uint32_t p) {
     PixelRect r = rect.Intersect({0, 0, s.width(), s.height()});
     for (int y = r.y0; y < r.y1; ++y)
-        std::fill(s.Row(y) + r.x0, s.Row(y) + r.x1, p);
+        FillSpan(s.Row(y) + r.x0, r.x1 - r.x0, p);
 }
 
 void ClearDepthRows(Surface& s, int y0, int y1) {

@@ -32,9 +32,12 @@ struct TexRef {
 };
 
 // Per row of a probed triangle: the first and last pixel it would draw (first > last: none).
+// A quick probe gives up on a row it would have to step along.
 struct RowSpans {
     int y0 = 0;
     std::vector<int> first, last;
+    bool quick = false;
+    bool gaveUp = false;
 };
 
 // Draws, or with `probe` only reports the pixels it would draw, row by row.

@@ -131,31 +131,46 @@ void RasterQueue::AddClearStencil(uint8_t v) {
 }
 
 namespace {
+// Textures up to this many texels are read through to prove them opaque (a backdrop's gradient).
+constexpr int kScannedTexels = 1 << 16;
+
+bool OpaqueTexels(const raster::TexRef& tex) {
+    if (tex.flat) return (tex.flatPixel >> 24) == 255;
+    if (!tex.px || tex.w * tex.h > kScannedTexels) return false;
+    for (int i = 0, n = tex.w * tex.h; i < n; ++i)
+        if ((tex.px[i] >> 24) != 255) return false;
+    return true;
+}
+
 // One colour, fully opaque, written over whatever is there.
-bool OpaqueFlat(const RasterVertex v[3], const raster::TexRef& tex) {
+bool OpaqueColor(const RasterVertex v[3]) {
     if (!(v[0].color == v[1].color && v[0].color == v[2].color)) return false;
-    uint32_t c = PackColor(v[0].color);
-    if ((c >> 24) != 255) return false;
-    if (!tex.present) return true;
-    return tex.flat && (tex.flatPixel >> 24) == 255;
+    return (PackColor(v[0].color) >> 24) == 255;
 }
 }  // namespace
 
-// The last quad (two triangles sharing the diagonal 0-2) of one opaque colour, unclipped, whose
-// corners reach past every edge of the surface.
-int RasterQueue::FindCover() const {
+// The last fill of the whole surface, or the last quad (two triangles sharing the diagonal 0-2)
+// of one opaque colour over opaque texels, unclipped, whose corners reach past every edge,
+// before command `before`.
+int RasterQueue::FindCover(int before) const {
     const int w = target_->width(), h = target_->height();
     auto whole = [&](const PixelRect& r) {
         return r.x0 == 0 && r.y0 == 0 && r.x1 == w && r.y1 == h;
     };
-    for (int i = int(cmds_.size()) - 2; i >= 0; --i) {
+    for (int i = before - 1; i >= 0; --i) {
         const Command& p = cmds_[size_t(i)];
+        if (p.kind == Kind::Fill) {
+            if (!whole(p.st.clip.Intersect({0, 0, w, h}))) continue;
+            return i > 0 ? i : -1;
+        }
+        if (i + 1 >= before) continue;
         const Command& q = cmds_[size_t(i) + 1];
         if (p.kind != Kind::Triangle || q.kind != Kind::Triangle) continue;
         if (!p.st.plain() || !q.st.plain()) continue;
         if (!whole(p.st.clip) || !whole(q.st.clip)) continue;
         if (!(q.v[0].pos == p.v[0].pos) || !(q.v[1].pos == p.v[2].pos)) continue;
-        if (!OpaqueFlat(p.v, p.tex) || !OpaqueFlat(q.v, q.tex)) continue;
+        if (!OpaqueColor(p.v) || !OpaqueColor(q.v)) continue;
+        if (p.tex.present != q.tex.present) continue;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const Vec2& c : {p.v[0].pos, p.v[1].pos, p.v[2].pos, q.v[2].pos}) {
             x0 = std::min(x0, c.x);
@@ -164,19 +179,26 @@ int RasterQueue::FindCover() const {
             y1 = std::max(y1, c.y);
         }
         if (!(x0 <= 0 && y0 <= 0 && x1 >= float(w) && y1 >= float(h))) continue;
-        // Proving the cover costs about a plain fill: worth it only over more than fills.
-        for (int k = 0; k < i; ++k)
-            if (cmds_[size_t(k)].kind == Kind::Triangle || cmds_[size_t(k)].kind == Kind::Polygon)
-                return i;
-        return -1;
+        if (p.tex.present && (!OpaqueTexels(p.tex) || !OpaqueTexels(q.tex))) continue;
+        return i;
     }
     return -1;
 }
 
+// Proving a quad's cover by stepping along its rows costs about a plain fill: worth it only
+// over more than fills; otherwise only rows worked out at once are tried.
+bool RasterQueue::WorthStepping(int cover) const {
+    for (int k = 0; k < cover; ++k)
+        if (cmds_[size_t(k)].kind == Kind::Triangle || cmds_[size_t(k)].kind == Kind::Polygon)
+            return true;
+    return false;
+}
+
 // Whether the cover's two triangles draw every pixel of rows y0..y1-1, found with the very
 // arithmetic that draws them.
-bool RasterQueue::Covers(int cover, int y0, int y1) const {
+bool RasterQueue::Covers(int cover, int y0, int y1, bool quick) const {
     const int w = target_->width();
+    if (cmds_[size_t(cover)].kind == Kind::Fill) return true;  // the whole surface
     raster::RowSpans spans[2];
     for (int k = 0; k < 2; ++k) {
         const Command& c = cmds_[size_t(cover + k)];
@@ -185,7 +207,9 @@ bool RasterQueue::Covers(int cover, int y0, int y1) const {
         spans[k].y0 = y0;
         spans[k].first.assign(size_t(y1 - y0), INT_MAX);
         spans[k].last.assign(size_t(y1 - y0), -1);
+        spans[k].quick = quick;
         raster::Triangle(*target_, st, c.v[0], c.v[1], c.v[2], c.tex, &spans[k]);
+        if (spans[k].gaveUp) return false;
     }
     for (size_t r = 0; r < size_t(y1 - y0); ++r) {
         int f0 = spans[0].first[r], l0 = spans[0].last[r];
@@ -202,11 +226,15 @@ bool RasterQueue::Covers(int cover, int y0, int y1) const {
     return true;
 }
 
-size_t RasterQueue::PlayBand(int cover, int y0, int y1) {
+size_t RasterQueue::PlayBand(int y0, int y1) {
     Surface& s = *target_;
     const PixelRect band{0, y0, s.width(), y1};
     size_t from = 0, skipped = 0;
-    if (cover >= 0 && Covers(cover, y0, y1)) from = size_t(cover);
+    for (const Cover& c : covers_)
+        if (c.at >= 0 && Covers(c.at, y0, y1, c.quick)) {
+            from = size_t(c.at);
+            break;
+        }
     for (size_t i = 0; i < cmds_.size(); ++i) {
         const Command& c = cmds_[i];
         // Under the cover only what writes the depth or stencil buffer still counts.
@@ -245,10 +273,16 @@ void RasterQueue::Play(int threads) {
     Surface& s = *target_;
     s.queue = nullptr;
     const int h = s.height();
-    const int cover = FindCover();
+    // The last cover, and the one before it should the last not prove itself in a band.
+    int before = int(cmds_.size());
+    for (Cover& c : covers_) {
+        c.at = before > 0 ? FindCover(before) : -1;
+        c.quick = c.at >= 0 && !WorthStepping(c.at);
+        before = c.at;
+    }
     threads = std::clamp(threads, 1, 16);
     if (threads == 1 || h < 64) {
-        skipped_ = PlayBand(cover, 0, h);
+        skipped_ = PlayBand(0, h);
     } else {
         if (!workers_ || workers_->helpers() != threads - 1)
             workers_ = std::make_unique<Workers>(threads - 1);
@@ -257,7 +291,7 @@ void RasterQueue::Play(int threads) {
         std::vector<size_t> skipped(size_t(bands), 0);
         std::function<void(int)> job = [&](int b) {
             int y0 = h * b / bands, y1 = h * (b + 1) / bands;
-            skipped[size_t(b)] = PlayBand(cover, y0, y1);
+            skipped[size_t(b)] = PlayBand(y0, y1);
         };
         workers_->Run(bands, job);
         skipped_ = 0;

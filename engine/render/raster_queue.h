@@ -1,9 +1,9 @@
 #pragma once
 // A frame's drawing recorded, then played back in horizontal bands of rows, on worker threads
 // when asked. Every band runs every command clipped to its rows, and the rasteriser computes
-// each row on its own, so the pixels are those of drawing in order on one thread. Where an
-// opaque quad drawn later is proven to cover a whole band, the plain drawing under it is left
-// out there.
+// each row on its own, so the pixels are those of drawing in order on one thread. Where a fill
+// of the whole surface or an opaque quad drawn later is proven to cover a whole band, the plain
+// drawing under it is left out there.
 #include <memory>
 #include <span>
 #include <vector>
@@ -47,9 +47,17 @@ class RasterQueue {
     };
     class Workers;
 
-    int FindCover() const;
-    bool Covers(int cover, int y0, int y1) const;
-    size_t PlayBand(int cover, int y0, int y1);
+    // A command that may hide what comes before it; quick: only rows whose drawing is worked
+    // out without stepping along them are proven.
+    struct Cover {
+        int at = -1;
+        bool quick = false;
+    };
+
+    int FindCover(int before) const;
+    bool WorthStepping(int cover) const;
+    bool Covers(int cover, int y0, int y1, bool quick) const;
+    size_t PlayBand(int y0, int y1);
 
     Surface* target_ = nullptr;
     std::vector<Command> cmds_;
@@ -57,6 +65,7 @@ class RasterQueue {
     std::vector<std::shared_ptr<const Texture2D>> keep_;
     std::unique_ptr<Workers> workers_;
     size_t skipped_ = 0;
+    Cover covers_[2];
 };
 
 }  // namespace engine

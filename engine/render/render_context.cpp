@@ -1,5 +1,6 @@
 #include "engine/render/render_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -39,6 +40,23 @@ PixelRect RenderContext::TargetRectToSurface(const Rect& r) const {
     return {int(std::floor(r.x * scale_ + 0.5f)), int(std::floor(r.y * scale_ + 0.5f)),
             int(std::floor((r.x + r.width) * scale_ + 0.5f)),
             int(std::floor((r.y + r.height) * scale_ + 0.5f))};
+}
+
+bool RenderContext::OutsideView(std::span<const Vec3> world) const {
+    if (world.empty()) return false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec3& w : world) {
+        Vec3 p = Project(w);
+        if (camera_ && !ortho_ && p.z <= camera_->nearClipPlane()) return false;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    // A pixel to spare on every side: the rasteriser's rounding of the edges stays inside it.
+    const PixelRect& v = viewport_;
+    return x1 < float(v.x0 - 1) || x0 > float(v.x1 + 1) || y1 < float(v.y0 - 1) ||
+           y0 > float(v.y1 + 1);
 }
 
 void RenderContext::DrawQuad(const Vec3 w[4], const Vec2 uv[4], const Texture2D* tex, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a drawable gets when it is drawn: the target surface, the camera (null for screen-overlay
 // interface canvases, whose world units are logical screen pixels) and the mapping to pixels.
+#include <span>
 #include <vector>
 
 #include "engine/render/raster.h"
@@ -24,6 +25,9 @@ class RenderContext {
     // Target pixels (logical screen for the screen) to surface pixels.
     Vec2 TargetToSurface(Vec2 p) const { return p * scale_; }
     PixelRect TargetRectToSurface(const Rect& r) const;
+    // Whether what lies within these world corners is surely outside the view (a corner behind
+    // a perspective camera's near plane never is).
+    bool OutsideView(std::span<const Vec3> world) const;
 
     // A textured or solid quad given by its world corners (bottom-left, bottom-right, top-right,
     // top-left) and UVs in the same order.

@@ -77,6 +77,7 @@ void RenderService::RenderFrame(Surface& s) {
 }
 
 void RenderService::DrawFrame(Surface& s) {
+    drawn_ = culled_ = 0;
     Recorded(s, [&] {
         Raster::Fill(s, {0, 0, s.width(), s.height()}, letterboxColor);
         float scale = float(s.width()) / float(std::max(1, Screen::Width()));
@@ -99,6 +100,7 @@ void RenderService::DrawFrame(Surface& s) {
 void RenderService::RenderCameraNow(Camera* cam) {
     if (!cam) return;
     if (canvases_) canvases_->EnsureLayout();
+    drawn_ = culled_ = 0;
     if (cam->targetTexture()) {
         Surface& t = cam->targetTexture()->surface();
         Recorded(t, [&] { RenderCamera(cam, t, 1.0f); });
@@ -131,6 +133,7 @@ void RenderService::RenderCamera(Camera* cam, Surface& s, float scale) {
         }
         r->Draw(ctx);
         r->MarkDrawn(frame);
+        ++drawn_;
     }
     s.depthTest = false;
     DrawSorted(cam, ctx);
@@ -145,6 +148,10 @@ void RenderService::DrawSorted(Camera* cam, RenderContext& ctx) {
         r->SetFrame(Engine::Current() ? Engine::Get().clocks().frameCount : 0);
         if (r->isOpaque3D() || r->isMask() || !(cam->cullingMask() & (1 << r->gameObject()->layer)))
             continue;
+        if (!r->MayShow(ctx)) {
+            ++culled_;
+            continue;
+        }
         DrawItem it;
         it.layerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID());
         it.order = r->sortingOrder();
@@ -165,7 +172,10 @@ void RenderService::DrawSorted(Camera* cam, RenderContext& ctx) {
     for (auto& it : items) {
         it.drawable->Draw(ctx);
         ctx.surface().stencilOp = Surface::StencilOp::None;
-        if (it.renderer) it.renderer->MarkDrawn(frame);
+        if (it.renderer) {
+            it.renderer->MarkDrawn(frame);
+            ++drawn_;
+        }
     }
 }
 

@@ -55,6 +55,10 @@ class RenderService : public EngineService {
     int rasterThreads() const { return threads_; }
     // Drawing left out under an opaque cover in the last frame (commands summed over bands).
     size_t coveredLastFrame() const { return queue_.skippedLastFrame(); }
+    // World renderers drawn in the last frame, and those left out as showing nothing (fully
+    // transparent, or wholly outside the camera's view).
+    size_t drawnLastFrame() const { return drawn_; }
+    size_t culledLastFrame() const { return culled_; }
 
     // Renders the whole frame now into `s` (its size picks the scale).
     void RenderFrame(Surface& s);
@@ -91,6 +95,7 @@ class RenderService : public EngineService {
     uint64_t framesRendered_ = 0;
     uint64_t seq_ = 0;
     int threads_ = 1;
+    size_t drawn_ = 0, culled_ = 0;
     RasterQueue queue_;
 };
 

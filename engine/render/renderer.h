@@ -41,6 +41,9 @@ class Renderer : public Component, public Drawable {
     virtual bool isOpaque3D() const { return false; }
     // Sprite masks only shape other sprites.
     virtual bool isMask() const { return false; }
+    // False only when Draw is sure to show nothing through ctx: nothing to draw, fully
+    // transparent, or wholly outside the view. Partly visible counts as shown.
+    virtual bool MayShow(const RenderContext&) const { return true; }
     bool isVisible() const { return visibleFrame_ >= 0 && visibleFrame_ + 1 >= lastFrame_; }
 
     void OnEnable() override;

@@ -16,6 +16,18 @@ Bounds SpriteRenderer::bounds() const {
     return LocalRectBounds(transform(), localRect());
 }
 
+bool SpriteRenderer::MayShow(const RenderContext& ctx) const {
+    if (!sprite_ || !sprite_->texture()) return false;
+    // The rasteriser draws nothing of a quad whose every corner packs to alpha 0.
+    if ((PackColor(color_ * materialColor()) >> 24) == 0) return false;
+    Rect r = localRect();
+    if (flipX_) r.x = -(r.x + r.width);
+    if (flipY_) r.y = -(r.y + r.height);
+    Vec3 w[4];
+    LocalRectToWorld(transform(), r, w);
+    return !ctx.OutsideView(w);
+}
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (!sprite_ || !sprite_->texture()) return;
     Surface& s = ctx.surface();

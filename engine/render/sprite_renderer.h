@@ -30,6 +30,7 @@ class SpriteRenderer : public Renderer {
     Bounds bounds() const override;
     // The drawn rectangle in local units (around the pivot).
     Rect localRect() const;
+    bool MayShow(const RenderContext& ctx) const override;
     void Draw(RenderContext& ctx) override;
 
   private:

@@ -2,6 +2,7 @@
 // at once; drawing under a proven opaque cover is left out without changing a pixel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/raster.h"
@@ -63,6 +64,25 @@ void Scene(Surface& s, const Texture2D* tex) {
     s.depthTest = false;
 }
 
+// Played back on one and three threads, the drawing gives the pixels of drawing at once; on one
+// thread (one band, the whole surface) something is left out under a cover exactly when
+// `leftOut`.
+void ExpectCoverKeepsPixels(const std::function<void(Surface&)>& draw, bool leftOut) {
+    Surface expected(kW, kH);
+    draw(expected);
+    for (int threads : {1, 3}) {
+        Surface s(kW, kH);
+        RasterQueue q;
+        q.Begin(s);
+        draw(s);
+        q.Play(threads);
+        EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
+        if (threads == 1) {
+            EXPECT_EQ(q.skippedLastFrame() > 0, leftOut);
+        }
+    }
+}
+
 Surface AtOnce(void (*draw)(Surface&, const Texture2D*), const Texture2D* tex) {
     Surface s(kW, kH);
     draw(s, tex);
@@ -109,19 +129,7 @@ TEST(RasterQueue, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItCoversEverything) {
             Raster::Quad(s, v, flat.get());
             Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
         };
-        Surface expected(kW, kH);
-        draw(expected);
-        for (int threads : {1, 3}) {
-            Surface s(kW, kH);
-            RasterQueue q;
-            q.Begin(s);
-            draw(s);
-            q.Play(threads);
-            EXPECT_EQ(s.pixels(), expected.pixels()) << threads << " threads";
-            if (threads == 1) {
-                EXPECT_EQ(q.skippedLastFrame() > 0, c.leftOut);
-            }
-        }
+        ExpectCoverKeepsPixels(draw, c.leftOut);
     }
 }
 
@@ -136,4 +144,111 @@ TEST(RasterQueue, ATextureLetGoOfWhileRecordingIsStillDrawn) {
     tex.reset();  // a cache dropping its line of text mid-frame
     q.Play(2);
     EXPECT_EQ(s.pixels(), expected.pixels());
+}
+
+TEST(RasterQueue, AFillOfTheWholeSurfaceOrAQuadOfOpaqueTexelsCoversWhatIsUnderIt) {
+    auto tex = Checker();
+    auto opaque = std::make_shared<Texture2D>(4, 64);  // a backdrop's gradient
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 4; ++x)
+            opaque->SetPixel(x, y, {x / 4.0f, y / 64.0f, 0.5f, 1});
+    auto holed = std::make_shared<Texture2D>(*opaque);
+    holed->SetPixel(2, 30, {1, 1, 1, 0.99f});
+    struct Case {
+        const char* name;
+        void (*cover)(Surface&, const Texture2D*, const Texture2D*);
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"fill of the whole surface",
+         [](Surface& s, const Texture2D*, const Texture2D*) {
+             Raster::Fill(s, {-5, -5, kW + 5, kH + 5}, {0.3f, 0.3f, 0.3f, 1});
+         },
+         true},
+        {"fill of part of it",
+         [](Surface& s, const Texture2D*, const Texture2D*) {
+             Raster::Fill(s, {0, 1, kW, kH}, {0.3f, 0.3f, 0.3f, 1});
+         },
+         false},
+        {"quad of opaque texels",
+         [](Surface& s, const Texture2D* o, const Texture2D*) {
+             Quad(s, 0, 0, kW, kH, o, Color::White());
+         },
+         true},
+        {"the same quad, tinted translucent",
+         [](Surface& s, const Texture2D* o, const Texture2D*) {
+             Quad(s, 0, 0, kW, kH, o, {1, 1, 1, 0.99f});
+         },
+         false},
+        {"quad with one translucent texel",
+         [](Surface& s, const Texture2D*, const Texture2D* h) {
+             Quad(s, 0, 0, kW, kH, h, Color::White());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](Surface& s) {
+            Scene(s, tex.get());
+            c.cover(s, opaque.get(), holed.get());
+            Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
+        };
+        ExpectCoverKeepsPixels(draw, c.leftOut);
+    }
+}
+
+// Plain drawing takes the span and texel-row paths; the same drawing through a stencil that
+// lets every pixel pass takes the general per-pixel loop. Both must draw the same pixels.
+TEST(Raster, PlainFastPathsDrawWhatTheGeneralLoopDraws) {
+    auto tex = Checker();
+    auto repeat = Checker();
+    repeat->wrapMode = TextureWrapMode::Repeat;
+    auto flat = Texture2D::Flat(4, 4, PackColor({0.2f, 0.9f, 0.4f, 0.7f}));
+    auto draw = [&](Surface& s) {
+        // Corners on pixel centres put pixels exactly on edges.
+        Quad(s, 10.5f, 20.5f, 60.5f, 70.5f, tex.get(), Color::White());
+        Quad(s, 3.3f, 100.7f, 91.9f, 150.2f, tex.get(), {1, 0.5f, 0.25f, 0.8f});
+        Quad(s, -7, 60, 40.25f, 95.75f, nullptr, {0.1f, 0.7f, 0.9f, 0.45f});
+        Quad(s, 50, 5, 95, 55, nullptr, {0.9f, 0.1f, 0.1f, 1});
+        Quad(s, 20, 30, 80, 140, flat.get(), Color::White());
+        RasterVertex r[4] = {
+            V(30, 10, Color::White(), {-0.5f, -0.5f}), V(90, 40, Color::White(), {2.5f, -0.5f}),
+            V(60, 100, Color::White(), {2.5f, 2.5f}), V(0, 70, Color::White(), {-0.5f, 2.5f})};
+        Raster::Quad(s, r, repeat.get());  // rotated, repeating
+        Quad(s, 0, 0, kW, kH, repeat.get(), {1, 1, 1, 0.3f});
+        RasterVertex t[3] = {V(5, 5, {1, 1, 0, 0.6f}), V(93, 12, {1, 1, 0, 0.6f}),
+                             V(44, 157, {1, 1, 0, 0.6f})};
+        Raster::Triangle(s, t[0], t[1], t[2], tex.get());
+        Quad(s, 40, 40, 40.6f, 120, nullptr, Color::White());  // thinner than a pixel
+        // Many more at odd positions, where stepping along a row rounds.
+        uint32_t seed = 12345;
+        auto next = [&](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * float(seed >> 8) / float(1 << 24);
+        };
+        for (int i = 0; i < 300; ++i) {
+            float x = next(-20, kW), y = next(-20, kH);
+            Color c{next(0, 1), next(0, 1), next(0, 1), i % 3 ? 1.0f : next(0, 1)};
+            if (i % 2) {
+                Quad(s, x, y, x + next(0.1f, 60), y + next(0.1f, 60), i % 4 ? tex.get() : nullptr,
+                     i % 5 ? Color::White() : c);
+            } else {
+                RasterVertex v[3] = {V(x, y, c), V(next(-20, kW + 20), next(-20, kH + 20), c),
+                                     V(next(-20, kW + 20), next(-20, kH + 20), c)};
+                Raster::Triangle(s, v[0], v[1], v[2]);
+            }
+        }
+    };
+    for (Color ground : {Color{0.1f, 0.2f, 0.3f, 1}, Color{0, 0, 0, 0}}) {
+        SCOPED_TRACE(ground.a);
+        Surface plain(kW, kH), general(kW, kH);
+        plain.Clear(ground);
+        general.Clear(ground);
+        draw(plain);
+        general.ClearStencil(0);
+        general.stencilOp = Surface::StencilOp::TestOutside;
+        general.stencilRef = 1;
+        draw(general);
+        EXPECT_EQ(plain.pixels(), general.pixels());
+    }
 }

@@ -1,4 +1,5 @@
 // Scenes drawn headless into a picture whose pixels are checked.
+#include "engine/render/render_service.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_mask.h"
 #include "render_fixture.h"
@@ -153,4 +154,49 @@ TEST_F(RenderScene, CamerasDrawInDepthOrderAndViewportsSplitTheScreen) {
     second->SetDepth(-1);
     img = Capture();
     EXPECT_TRUE(IsColor(At(img, {600, 960}), 255, 0, 0)) << "main camera drawn last now";
+}
+
+TEST_F(RenderScene, WhatCannotBeSeenIsLeftOutAndDrawnAgainOnceItCanBe) {
+    // The view spans x -2.81..2.81 and y -5..5. A sprite whose pivot is its left edge covers
+    // x..x+1, and x-1..x flipped.
+    auto tex = Sprites::Generate(100, 100, [](int, int) { return Color::Red(); });
+    auto* g = GameObject::Create("Edge");
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::Create(tex, {0, 0, 100, 100}, {0, 0.5f}));
+    auto& rs = RenderService::Get();
+    struct Case {
+        const char* what;
+        Vec3 pos;
+        bool flipX;
+        float alpha;
+        bool shown;
+        Vec2 red;  // a world point painted when shown
+    };
+    const Case cases[] = {
+        {"in view", {0, 0, 0}, false, 1, true, {0.5f, 0}},
+        {"right of the view", {3.3f, 0, 0}, false, 1, false, {}},
+        {"flipped back into view", {3.3f, 0, 0}, true, 1, true, {2.7f, 0}},
+        {"a sliver over the right edge", {2.75f, 0, 0}, false, 1, true, {2.8f, 0}},
+        {"below the view", {0, -5.6f, 0}, false, 1, false, {}},
+        {"a sliver over the top edge", {0, 5.45f, 0}, false, 1, true, {0.5f, 4.99f}},
+        {"in view, fully transparent", {0, 0, 0}, false, 0, false, {}},
+        {"in view, all but transparent", {0, 0, 0}, false, 0.01f, true, {}},
+        {"back in view", {0, 0, 0}, false, 1, true, {0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->transform()->SetPosition(c.pos);
+        sr->SetFlipX(c.flipX);
+        sr->SetColor({1, 0, 0, c.alpha});
+        Image img = Capture();
+        EXPECT_EQ(rs.culledLastFrame(), c.shown ? 0u : 1u);
+        EXPECT_EQ(rs.drawnLastFrame(), c.shown ? 1u : 0u);
+        if (c.shown && c.alpha == 1) {
+            EXPECT_TRUE(IsColor(At(img, ScreenOf(c.red)), 255, 0, 0));
+        }
+        if (!c.shown) {
+            for (size_t i = 0; i < img.rgba.size(); i += 4)
+                ASSERT_EQ(img.rgba[i], 0) << "a red pixel at " << i / 4;
+        }
+    }
 }
