@@ -468,6 +468,7 @@ TexRef TexRef::Of(const Texture2D* t) {
     if (!r.flat) {
         r.px = t->storedPixels();
         r.rowStarts = t->rowStarts();
+        r.stored = t->storedPixelCount();
     }
     return r;
 }
