@@ -13,6 +13,7 @@
 
 #include "core/bg_controller.h"
 #include "core/core_game.h"
+#include "core/menu_game.h"
 #include "core/panel_loading.h"
 #include "engine/app/platform_services.h"
 #include "engine/device/device.h"
@@ -65,8 +66,7 @@ class BenchGame {
         ManagerGame* hub = nullptr;
         eng_->StepUntil(
             [&] {
-                // The app-open ad near the end of the loading bar: closed as the player closes it.
-                if (sdk::AdOverlay::FullscreenShowing()) sdk::AdOverlay::CloseFullscreen();
+                CloseAd();
                 hub = ManagerGame::Existing();
                 return hub && hub->homePanel && hub->homePanel->gameObject()->activeInHierarchy();
             },
@@ -79,17 +79,38 @@ class BenchGame {
         HomePanel* home = OpenHome();
         if (!home) return false;
         SaveStore::Save<int>(LevelManager::kLevelPlayingKey, index);
+        Tap(home->btnPlay.get());
+        LevelManager* lm = ManagerGame::ExistingLevelManager();
+        return eng_->StepUntil(
+            [&] {
+                CloseAd();
+                return lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared;
+            },
+            5);
+    }
+    // The level's home button, stepped until the home screen shows.
+    bool LeaveLevel() {
+        ::MenuGame* menu = ManagerGame::ExistingLevelManager()->MenuGame();
+        if (!menu) return false;
+        Tap(menu->btnHome.get());
+        return OpenHome() != nullptr;
+    }
+
+  private:
+    // The app-open ad near the end of the loading bar, or one between levels: closed as the
+    // player closes it.
+    static void CloseAd() {
+        if (sdk::AdOverlay::FullscreenShowing()) sdk::AdOverlay::CloseFullscreen();
+    }
+    void Tap(Component* c) {
         Vec3 k[4];
-        UiObject::Rect(home->btnPlay.get())->GetWorldCorners(k);
+        UiObject::Rect(c)->GetWorldCorners(k);
         Vec2 at{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
         InputInjector::PointerDown(at);
         eng_->Step();
         InputInjector::PointerUp(at);
-        LevelManager* lm = ManagerGame::ExistingLevelManager();
-        return eng_->StepUntil([&] { return lm->lvlCurrObj && lm->lvlCurrObj->isGameAppeared; }, 5);
     }
 
-  private:
     static inline int count_ = 0;
     std::filesystem::path dir_;
     std::unique_ptr<Engine> eng_;
@@ -212,6 +233,22 @@ void BM_ResidentAfterLevel(benchmark::State& state) {
     }
 }
 
+// The first `range(0)` ladder levels played in a row, each left for the home screen before the
+// next: what stays once a level is left shows here.
+void BM_ResidentAfterLevelsInARow(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame g;
+        const int n = int(state.range(0));
+        for (int i = 0; i < n; ++i) {
+            Open(g, i, state);
+            if (i + 1 < n && !g.LeaveLevel()) state.SkipWithError("the home screen did not show");
+        }
+        Surface s(540, 960);
+        RenderService::Get().RenderFrame(s);
+        state.counters["MiB"] = ResidentMiB();
+    }
+}
+
 void EachLevel(benchmark::internal::Benchmark* b) {
     for (int i = -1; i < LadderSize(); ++i)
         b->Arg(i);
@@ -231,3 +268,4 @@ BENCHMARK(BM_IdleLayout)->Arg(-1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ResidentAfterHome)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentAfterLevel)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentAfterLevelsInARow)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,15 @@ namespace {
 LevelController* TemplateRoot(const PrefabRef& p) {
     return p ? p->AssetComponent<LevelController>() : nullptr;
 }
+
+// Reads a template's designer values; a copy built only to be read is let go again.
+template <class Read>
+auto ReadTemplate(const PrefabRef& p, Read read) {
+    const bool built = p && p->HasAsset();
+    auto value = read(TemplateRoot(p));
+    if (p && !built) p->ReleaseAsset();
+    return value;
+}
 }  // namespace
 
 ::MenuGame* LevelManager::MenuGame() const {
@@ -75,6 +84,8 @@ bool LevelManager::CreateInstance(const PrefabRef& prefab) {
     // Built inactive so that the level appears only when it is set up.
     GameObject* g = InstantiateInactive(prefab, containLevel.get());
     lvlCurrObj = g->GetComponent<LevelController>();
+    if (lvlCurrTemplate_ && lvlCurrTemplate_ != prefab) lvlCurrTemplate_->ReleaseAsset();
+    lvlCurrTemplate_ = prefab;
     return true;
 }
 
@@ -130,7 +141,8 @@ PrefabRef LevelManager::FindMiniGame(TypeMiniGame lv) const {
     if (lv == TypeMiniGame::BobzyMode) return lvSpecials.empty() ? PrefabRef() : lvSpecials[0];
     for (auto* group : {&lvlDataEasy, &lvlDataNormal, &lvlDataHard})
         for (auto& p : *group)
-            if (LevelController* t = TemplateRoot(p); t && t->typeMiniGame == lv) return p;
+            if (ReadTemplate(p, [lv](LevelController* t) { return t && t->typeMiniGame == lv; }))
+                return p;
     return {};
 }
 
@@ -204,10 +216,16 @@ void LevelManager::StopExitMiniGame() {
     if (auto* p = hub->panelWin.get()) p->gameObject()->SetActive(false);
 }
 
-void LevelManager::DestroyLvlCurr() {
+void LevelManager::LeaveLvlCurr() {
     if (LevelController* lc = lvlCurrObj.get()) Destroy(lc->gameObject());
     lvlCurrObj.reset();
+    if (lvlCurrTemplate_) lvlCurrTemplate_->ReleaseAsset();
+    lvlCurrTemplate_.reset();
     ForgetLevelActions();
+}
+
+void LevelManager::DestroyLvlCurr() {
+    LeaveLvlCurr();
     CancelInvoke();
 }
 
@@ -220,14 +238,14 @@ void LevelManager::ForgetLevelActions() {
 }
 
 void LevelManager::ResetGame() {
-    if (LevelController* lc = lvlCurrObj.get()) Destroy(lc->gameObject());
-    lvlCurrObj.reset();
-    ForgetLevelActions();
+    LeaveLvlCurr();
     if (menuGame) menuGame->RessetUI();
     typeDifficultyCur = 0;
     typeMiniGameDoing = TypeMiniGame::Lv1;
     if (!lvlDataNormal.empty())
-        if (LevelController* t = TemplateRoot(lvlDataNormal[0])) difficultyCurMax = t->StepCount();
+        difficultyCurMax = ReadTemplate(lvlDataNormal[0], [this](LevelController* t) {
+            return t ? t->StepCount() : difficultyCurMax;
+        });
     timeGame = 30;
     ManagerGame::Ins()->OnCamAction = nullptr;
 }

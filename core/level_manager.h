@@ -68,10 +68,14 @@ class LevelManager : public engine::Component {
   private:
     void CountDownTime();
     void ForgetLevelActions();
+    // Destroys the level played and lets its template's copy go.
+    void LeaveLvlCurr();
     void StopGame();
     void SetUpMiniGameNew();
     void SpawnMiniGame(const engine::PrefabRef& lvSpawn);
     bool CreateInstance(const engine::PrefabRef& prefab);
     void ShowTimeOnMenus();
     void BuildLadder();
+
+    engine::PrefabRef lvlCurrTemplate_;  // what lvlCurrObj was built from
 };

@@ -73,10 +73,10 @@ SpritePtr Draw(Color background, const std::vector<Layer>& layers) {
     Layer card = Shape(ShapeKind::RoundedRectangle, {kWidth / 2.0f, kHeight / 2.0f},
                        {float(kWidth), float(kHeight)}, background, 0, Color(1, 1, 1, 0.9f), 6);
     card.shape.cornerRadius = 0.22f;
+    const SpritePtr clip = Sprites::Shape(card.shape);  // held: it clips every layer
     Lay(*tex, card, nullptr);
-    const Texture2D* clip = Sprites::Shape(card.shape)->texture().get();
     for (const Layer& l : layers)
-        Lay(*tex, l, clip);
+        Lay(*tex, l, clip->texture().get());
     tex->filterMode = FilterMode::Bilinear;
     tex->Apply();
     return Sprite::Create(tex);

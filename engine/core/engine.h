@@ -183,6 +183,7 @@ class Engine {
     void SetRootScene(GameObject* g, Scene* s);
     GameObject* FindPrefabAsset(const void* prefab) const;
     void StorePrefabAsset(const void* prefab, GameObject* asset);
+    void ForgetPrefabAsset(const void* prefab) { prefabAssets_.erase(prefab); }
 
     void AddService(std::type_index t, std::unique_ptr<EngineService> s, bool framed = true);
     void RunFixedSteps();

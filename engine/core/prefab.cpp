@@ -32,6 +32,18 @@ GameObject* Prefab::Asset() const {
     return g;
 }
 
+bool Prefab::HasAsset() const {
+    Engine* e = Engine::Current();
+    return e && e->FindPrefabAsset(this);
+}
+
+void Prefab::ReleaseAsset() const {
+    Engine* e = Engine::Current();
+    if (!e) return;
+    if (GameObject* a = e->FindPrefabAsset(this)) DestroyImmediate(a);
+    e->ForgetPrefabAsset(this);
+}
+
 namespace {
 // Builds a fresh hierarchy; its components wake when the outermost build ends, unless the root
 // was left inactive. `place` may set the pose before anything wakes.

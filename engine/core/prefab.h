@@ -16,9 +16,12 @@ class Prefab {
     Prefab(std::string name, PrefabBuilder build)
         : name_(std::move(name)), build_(std::move(build)) {}
     const std::string& name() const { return name_; }
-    // An inert copy for reading designer values (never woken, never in a scene); built once per
-    // run.
+    // An inert copy for reading designer values (never woken, never in a scene); built on first
+    // use and kept until released.
     GameObject* Asset() const;
+    // Lets the copy go (what it holds with it); the next Asset() builds it again.
+    void ReleaseAsset() const;
+    bool HasAsset() const;
     template <class T>
     T* AssetComponent() const {
         GameObject* a = Asset();

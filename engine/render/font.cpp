@@ -17,17 +17,26 @@ namespace engine {
 namespace {
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr size_t kLineCacheSize = 512;
+constexpr size_t kWidthCacheSize = 4096;
 
 struct TtfState {
     bool tried = false, ok = false;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    // One open face per file and style, set to the size asked for: every size opened apart
+    // would load the face's tables again.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::pair<std::string, int>, Face> fonts;
+    // Widths measured, as a face changing size forgets its glyphs.
+    std::map<std::tuple<std::string, int, int, std::string>, float> widths;
     using Key = std::tuple<std::string, int, int, std::string>;
     std::list<std::pair<Key, Texture2DPtr>> lru;
     std::map<Key, std::list<std::pair<Key, Texture2DPtr>>::iterator> lines;
     bool warnedMissing = false;
     ~TtfState() {
         for (auto& [k, f] : fonts)
-            if (f) TTF_CloseFont(f);
+            if (f.font) TTF_CloseFont(f.font);
         if (ok) TTF_Quit();
     }
 };
@@ -48,9 +57,13 @@ TTF_Font* Open(const std::string& path, int size, FontStyle style) {
     }
     if (!t.ok) return nullptr;
     size = std::clamp(size, 1, 1024);
-    auto key = std::make_tuple(path, size, int(style));
-    auto it = t.fonts.find(key);
-    if (it != t.fonts.end()) return it->second;
+    auto key = std::make_pair(path, int(style));
+    if (auto it = t.fonts.find(key); it != t.fonts.end()) {
+        TtfState::Face& face = it->second;
+        if (face.font && face.size != size && TTF_SetFontSize(face.font, size) == 0)
+            face.size = size;
+        return face.size == size ? face.font : nullptr;
+    }
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f) {
         if (!t.warnedMissing) Log::Errorf("fonts: cannot open ", path, ": ", TTF_GetError());
@@ -62,7 +75,7 @@ TTF_Font* Open(const std::string& path, int size, FontStyle style) {
         TTF_SetFontStyle(f, s);
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     }
-    t.fonts[key] = f;
+    t.fonts[key] = {f, size};
     return f;
 }
 
@@ -102,9 +115,14 @@ float Font::Ascent(int px) const {
 
 float Font::Measure(const std::string& s, int px, FontStyle style) const {
     if (s.empty()) return 0;
+    auto& widths = T().widths;
+    auto key = std::make_tuple(path_, px, int(style), s);
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
     TTF_Font* f = Open(path_, px, style);
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return float(s.size()) * px * 0.55f;
+    if (widths.size() >= kWidthCacheSize) widths.clear();
+    widths[key] = float(w);
     return float(w);
 }
 

@@ -46,12 +46,14 @@ inline uint32_t Modulate(uint32_t t, uint32_t c) {
 // Texel lookup with the texture's size and wrap hoisted out of the pixel loop.
 struct Sampler {
     const uint32_t* px = nullptr;
+    const uint32_t* rowStarts = nullptr;
     int w = 1, h = 1;
     float fw = 1, fh = 1;
     bool repeat = false;
     explicit Sampler(const raster::TexRef& t) {
         if (!t.px) return;
         px = t.px;
+        rowStarts = t.rowStarts;
         w = t.w;
         h = t.h;
         fw = float(w);
@@ -67,7 +69,8 @@ struct Sampler {
     }
     // The texel row of v, then the texel of u in it.
     const uint32_t* Row(float v) const {
-        return px + size_t(Wrap(FloorInt((1.0f - v) * fh), h, repeat)) * size_t(w);
+        const size_t i = size_t(Wrap(FloorInt((1.0f - v) * fh), h, repeat));
+        return px + (rowStarts ? rowStarts[i] : i * size_t(w));
     }
     uint32_t At(const uint32_t* row, float u) const {
         return row[Wrap(FloorInt(u * fw), w, repeat)];
@@ -462,7 +465,11 @@ TexRef TexRef::Of(const Texture2D* t) {
     r.repeat = t->wrapMode == TextureWrapMode::Repeat;
     r.flat = t->isFlat();
     r.flatPixel = t->flatPixel();
-    if (!r.flat) r.px = t->data();
+    if (!r.flat) {
+        r.px = t->storedPixels();
+        r.rowStarts = t->rowStarts();
+        r.stored = t->storedPixelCount();
+    }
     return r;
 }
 

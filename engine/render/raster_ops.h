@@ -22,6 +22,8 @@ struct State {
 // A texture as the pixel loops read it (the pixel array is fetched on the main thread).
 struct TexRef {
     const uint32_t* px = nullptr;
+    const uint32_t* rowStarts = nullptr;  // shared rows: where each row starts in px
+    size_t stored = 0;                    // texels at px (fewer than w * h when rows are shared)
     int w = 1, h = 1;
     bool repeat = false;
     bool present = false;

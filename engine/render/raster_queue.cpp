@@ -136,8 +136,9 @@ constexpr int kScannedTexels = 1 << 16;
 
 bool OpaqueTexels(const raster::TexRef& tex) {
     if (tex.flat) return (tex.flatPixel >> 24) == 255;
-    if (!tex.px || tex.w * tex.h > kScannedTexels) return false;
-    for (int i = 0, n = tex.w * tex.h; i < n; ++i)
+    // Every stored texel is some row's: the stored ones answer for all.
+    if (!tex.px || tex.stored > size_t(kScannedTexels)) return false;
+    for (size_t i = 0; i < tex.stored; ++i)
         if ((tex.px[i] >> 24) != 255) return false;
     return true;
 }

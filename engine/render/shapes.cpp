@@ -1,8 +1,9 @@
 #include "engine/render/shapes.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/render/font.h"
 #include "engine/render/raster.h"
@@ -10,8 +11,20 @@
 namespace engine {
 namespace {
 
-std::map<std::string, SpritePtr>& Cache() {
-    static std::map<std::string, SpritePtr> c;
+// Shapes are shared while something holds them, and let go with their last holder.
+struct ShapeCache {
+    std::unordered_map<std::string, std::weak_ptr<Sprite>> live;
+    size_t sweepAt = 64;
+    void Put(const std::string& key, const SpritePtr& s) {
+        live[key] = s;
+        if (live.size() < sweepAt) return;
+        std::erase_if(live, [](const auto& e) { return e.second.expired(); });
+        sweepAt = std::max<size_t>(64, live.size() * 2);
+    }
+};
+
+ShapeCache& Cache() {
+    static ShapeCache c;
     return c;
 }
 
@@ -116,17 +129,14 @@ float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<
 SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     std::string key = Key(shape);
     auto& cache = Cache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (auto it = cache.live.find(key); it != cache.live.end())
+        if (SpritePtr held = it->second.lock()) return held;
     int w = std::clamp(shape.width, 1, 4096), h = std::clamp(shape.height, 1, 4096);
     float ow = std::max(0.0f, shape.outlineWidth);
     // A plain rectangle covers every pixel centre fully: one colour, no pixel array.
     const bool flat = shape.kind == ShapeKind::Rectangle && shape.vertices.empty() &&
                       shape.label.empty() && (ow <= 0 || shape.outline.a <= 0);
-    auto tex =
-        flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : std::make_shared<Texture2D>(w, h);
     std::vector<Vec2> poly = flat ? std::vector<Vec2>{} : Outline(shape, float(w), float(h));
-    uint32_t* px = flat ? nullptr : tex->mutableData();
     const bool outlined = ow > 0 && shape.outline.a > 0;
     auto shade = [&](float d) {
         Color c = shape.fill;
@@ -141,8 +151,9 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     // settles the pixels after it: fully inside (the inner colour) or fully outside (clear).
     const float inside = -(0.5f + (outlined ? ow : 0.0f)), kMargin = 0.25f;
     const uint32_t innerPixel = shade(inside - 1);
-    for (int y = 0; !flat && y < h; ++y) {
-        uint32_t* row = px + size_t(h - 1 - y) * w;
+    TextureRows rows(flat ? 1 : w, flat ? 1 : h);
+    for (int y = h - 1; !flat && y >= 0; --y) {
+        uint32_t* row = rows.Row();
         for (int x = 0; x < w;) {
             float d = ShapeDist(shape, {x + 0.5f, y + 0.5f}, float(w), float(h), poly);
             if (0.5f - d > 0) row[x] = shade(d);
@@ -156,6 +167,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
             x += 1 + run;
         }
     }
+    Texture2DPtr tex = flat ? Texture2D::Flat(w, h, PackColor(shape.fill)) : rows.Finish();
     if (!shape.label.empty()) {
         FontPtr f = Font::Default();
         int size = shape.labelSize > 0 ? int(shape.labelSize) : std::max(6, int(h * 0.45f));
@@ -171,7 +183,10 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
                 {{lx + line->width(), ly + line->height()}, {1, 1}, shape.labelColor},
                 {{lx, ly + line->height()}, {0, 1}, shape.labelColor}};
             Raster::Quad(tmp, v, line.get());
-            tex = std::make_shared<Texture2D>(tmp.ToImage());
+            TextureRows labelled(w, h);
+            for (int y = h - 1; y >= 0; --y)
+                std::copy_n(tmp.Row(y), w, labelled.Row());
+            tex = labelled.Finish();
         }
     }
     tex->name = shape.name;
@@ -186,7 +201,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
     SpritePtr s = Sprite::Create(tex, Rect{0, 0, float(w), float(h)}, shape.pivot,
                                  shape.pixelsPerUnit, border);
     s->name = shape.name.empty() ? "Shape" : shape.name;
-    cache[key] = s;
+    cache.Put(key, s);
     return s;
 }
 
@@ -219,15 +234,23 @@ SpritePtr Sprites::White() {
 }
 
 Texture2DPtr Sprites::Generate(int w, int h, const std::function<Color(int, int)>& fn) {
-    auto t = std::make_shared<Texture2D>(w, h);
-    for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x)
-            t->SetPixel(x, y, fn(x, y));
-    return t;
+    TextureRows rows(w, h);
+    for (int y = std::max(1, h) - 1; y >= 0; --y) {
+        uint32_t* row = rows.Row();
+        for (int x = 0; x < std::max(1, w); ++x)
+            row[x] = PackColor(fn(x, y));
+    }
+    return rows.Finish();
 }
 
 void Sprites::ClearCache() {
-    Cache().clear();
+    Cache() = ShapeCache{};
+}
+
+size_t Sprites::CachedShapes() {
+    auto& live = Cache().live;
+    return size_t(
+        std::count_if(live.begin(), live.end(), [](const auto& e) { return !e.second.expired(); }));
 }
 
 }  // namespace engine

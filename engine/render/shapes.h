@@ -41,7 +41,8 @@ struct ShapeSpec {
 
 class Sprites {
   public:
-    // Cached by every field of the shape, so equal shapes share one texture.
+    // Cached by every field of the shape, so equal shapes share one texture while any of them
+    // is held; a shape nobody holds is drawn again when next asked for.
     static SpritePtr Shape(const ShapeSpec& shape);
     static SpritePtr Rectangle(Color c, int w = 64, int h = 64, float ppu = 100);
     static SpritePtr Circle(Color c, int diameter = 64, float ppu = 100);
@@ -50,6 +51,7 @@ class Sprites {
     // A texture computed pixel by pixel (x, y from the bottom-left).
     static Texture2DPtr Generate(int w, int h, const std::function<Color(int x, int y)>& fn);
     static void ClearCache();
+    static size_t CachedShapes();  // shapes held somewhere
 };
 
 }  // namespace engine

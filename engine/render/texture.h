@@ -48,19 +48,43 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
         return pixels_.data();
     }
     bool isFlat() const { return flat_; }
+    // Where each row (top to bottom) starts in storedPixels(); null when rows are not shared.
+    const uint32_t* rowStarts() const { return rowStart_.empty() ? nullptr : rowStart_.data(); }
+    const uint32_t* storedPixels() const { return pixels_.data(); }
+    size_t storedPixelCount() const { return flat_ ? 1 : pixels_.size(); }
     uint32_t flatPixel() const { return flatPixel_; }
     uint64_t version() const { return version_; }
 
   private:
+    friend class TextureRows;
     void Expand() const;
+    std::vector<uint32_t> AllPixels() const;  // rows top to bottom, none shared
 
     int width_ = 0, height_ = 0;
     mutable std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> rowStart_;
     mutable bool flat_ = false;
     uint32_t flatPixel_ = 0;
     uint64_t version_ = 1;
 };
 using Texture2DPtr = std::shared_ptr<Texture2D>;
+
+// A picture drawn row by row, top to bottom, keeping a row like the one above it once, as
+// shapes with straight sides have many (such a texture is read-only until something writes or
+// reads its pixel array).
+class TextureRows {
+  public:
+    TextureRows(int width, int height);
+    // The next row to draw, all clear.
+    uint32_t* Row();
+    Texture2DPtr Finish();
+
+  private:
+    void Keep();
+    int width_, height_, drawn_ = 0;
+    std::vector<uint32_t> kept_, starts_;
+    std::vector<uint32_t> row_;
+};
 
 class RenderTexture {
   public:

@@ -1,11 +1,18 @@
 // The road of one core level: from Play through the countdown to a result and the next level.
 #include "app/sound_controller.h"
+#include "engine/render/screenshot.h"
 #include "engine/storage/save_store.h"
 #include "support/game_driver.h"
 
 using namespace engine;
 
 namespace {
+// The rows of a 270 x 480 capture between the menus: the level's title and ground.
+std::vector<uint8_t> LevelRows(const Image& img) {
+    const size_t row = size_t(img.width) * 4;
+    return {img.rgba.begin() + 90 * row, img.rgba.begin() + 380 * row};
+}
+
 class CoreLevelRoad : public GameDriver {
   protected:
     void SetUp() override {
@@ -188,4 +195,42 @@ TEST_F(CoreLevelRoad, StartingALevelOverDropsTheCameraAction) {
     PlayLadder(0);  // the core road resets the game before the level
     EXPECT_FALSE(hub()->OnCamAction);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CoreLevelRoad, ALevelLeftLetsItsTemplateCopyGoAndPlaysTheSameWhenPlayedAgain) {
+    const PrefabRef first = lm()->lvlDataEasy[0], second = lm()->lvlDataEasy[1];
+    first->ReleaseAsset();
+    second->ReleaseAsset();
+    PlayLadder(0);
+    WaitAppeared();
+    EXPECT_TRUE(first->HasAsset()) << "read while it is played";
+    const Image firstPlay = Screenshot::Capture(270);
+    // Won: the next level comes, and the finished one's copy goes.
+    game()->GameWin(0.1f);
+    Seconds(0.3f);
+    lm()->InitLvlFollowIndex(true, false);
+    Frames(1);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv5);
+    EXPECT_FALSE(first->HasAsset());
+    EXPECT_TRUE(second->HasAsset());
+    // Home again: nothing of the level is kept.
+    lm()->ResetGame();
+    Frames(1);
+    EXPECT_FALSE(second->HasAsset());
+    PlayLadder(0);
+    WaitAppeared();
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv3);
+    EXPECT_EQ(LevelRows(Screenshot::Capture(270)), LevelRows(firstPlay));
+}
+
+TEST_F(CoreLevelRoad, APickFromTheListKeepsNoCopyOfTheTemplatesItLookedThrough) {
+    for (const PrefabRef& p : lm()->lvlFullSort)
+        p->ReleaseAsset();
+    PlayPick(TypeMiniGame::Lv7);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->typeMiniGame, TypeMiniGame::Lv7);
+    EXPECT_FALSE(lm()->lvlDataEasy[0]->HasAsset());
+    EXPECT_FALSE(lm()->lvlDataEasy[1]->HasAsset());
 }

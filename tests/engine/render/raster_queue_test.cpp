@@ -7,6 +7,7 @@
 
 #include "engine/render/raster.h"
 #include "engine/render/raster_queue.h"
+#include "engine/render/shapes.h"
 
 using namespace engine;
 
@@ -194,6 +195,27 @@ TEST(RasterQueue, AFillOfTheWholeSurfaceOrAQuadOfOpaqueTexelsCoversWhatIsUnderIt
             Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
         };
         ExpectCoverKeepsPixels(draw, c.leftOut);
+    }
+}
+
+TEST(RasterQueue, ATextureStoringItsRowsOnceIsProvenOpaqueByTheRowsItStores) {
+    auto tex = Checker();
+    // Bands of eight equal rows: eight rows stored for sixty-four.
+    auto banded = [](float holeAlpha) {
+        return Sprites::Generate(4, 64, [=](int x, int y) {
+            return Color{x / 4.0f, float(y / 8) / 8.0f, 0.5f, x == 2 && y / 8 == 3 ? holeAlpha : 1};
+        });
+    };
+    for (float alpha : {1.0f, 0.99f}) {
+        SCOPED_TRACE(alpha);
+        Texture2DPtr cover = banded(alpha);
+        ASSERT_LT(cover->storedPixelCount(), size_t(4 * 64));
+        auto draw = [&](Surface& s) {
+            Scene(s, tex.get());
+            Quad(s, 0, 0, kW, kH, cover.get(), Color::White());
+            Quad(s, 30, 40, 70, 90, tex.get(), {1, 1, 1, 0.5f});
+        };
+        ExpectCoverKeepsPixels(draw, alpha == 1.0f);
     }
 }
 
