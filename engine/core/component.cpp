@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    LayoutChanges::Mark();
     if (!gameObject_ || gameObject_->destroying_) return;
     if (on) {
         if (awoken_ && !enableCalled_ && gameObject_->activeInHierarchy()) {

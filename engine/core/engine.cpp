@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/check.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -95,6 +96,7 @@ GameObject* Engine::NewGameObject(const std::string& name, Transform* parent) {
     t->gameObject_ = raw;
     t->awoken_ = true;  // transforms have no handlers
     raw->components_.push_back(std::move(t));
+    LayoutChanges::Mark();
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -245,6 +247,7 @@ void Engine::DestroyLater(Object* o, float delay) {
         return;
     }
     o->destroyPending_ = delay <= 0;
+    if (o->destroyPending_) LayoutChanges::Mark();
     pendingDestroy_.push_back({o->id(), clocks_.time + std::max(0.0f, delay)});
 }
 
@@ -282,6 +285,7 @@ void Engine::DestroyHierarchy(GameObject* root) {
     if (!ENGINE_CHECK(!root->destroying_,
                       Log::Concat(root->name, " was destroyed again while being destroyed")))
         return;
+    LayoutChanges::Mark();
     // Disable handlers first (the whole subtree), then destroy handlers, children before parents.
     std::vector<ObjectId> order;
     root->Walk(true, [&](GameObject* g) {
@@ -316,6 +320,7 @@ void Engine::DestroyHierarchy(GameObject* root) {
         auto& ch = rt->parent_->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), rt), ch.end());
         rt->parent_ = nullptr;
+        ++GameObject::hierarchyChanges_;
     }
     if (root->scene_) {
         auto& r = root->scene_->roots_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -15,9 +16,12 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeAsOf_ != hierarchyChanges_) {
+        const Transform* p = transform_->parent();
+        active_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy());
+        activeAsOf_ = hierarchyChanges_;
+    }
+    return active_;
 }
 
 Scene* GameObject::scene() const {
@@ -28,6 +32,8 @@ void GameObject::SetActive(bool on) {
     if (on == activeSelf_ || destroying_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    ++hierarchyChanges_;
+    LayoutChanges::Mark();
     ActiveMaybeChanged(this, was);
 }
 
@@ -45,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    LayoutChanges::Mark();
     Engine& e = Engine::Get();
     e.RegisterComponent(raw);
     if (!e.building() && activeInHierarchy()) e.Wake(raw);
@@ -54,6 +61,7 @@ void GameObject::RemoveComponent(Component* c) {
     auto it =
         std::find_if(components_.begin(), components_.end(), [&](auto& u) { return u.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    LayoutChanges::Mark();
 }
 
 void GameObject::Reparented(GameObject* g, Scene* oldScene) {

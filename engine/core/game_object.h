@@ -112,6 +112,11 @@ class GameObject : public Object {
     Scene* scene_ = nullptr;  // set on roots; children read their root's
     size_t registryIndex_ = 0;
     bool destroying_ = false;
+    // activeInHierarchy as of a count of activation and parenting changes (every component asks
+    // it several times a frame).
+    static inline uint64_t hierarchyChanges_ = 1;
+    mutable uint64_t activeAsOf_ = 0;
+    mutable bool active_ = false;
 };
 
 template <class T>

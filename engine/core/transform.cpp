@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layout_changes.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ uint64_t Transform::changeStamp() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    // A layout group puts its children back where it placed them.
+    if (parent_ && parent_->placesChildren_ && !(p == localPosition_)) LayoutChanges::Mark();
     localPosition_ = p;
     Touch();
 }
@@ -120,7 +123,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }
     parent_ = p;
+    ++GameObject::hierarchyChanges_;
     if (p) p->children_.push_back(this);
+    LayoutChanges::Mark();
     GameObject::Reparented(g, oldScene);
     if (worldPositionStays) {
         localPosition_ = p ? p->InverseTransformPoint(wp) : wp;
@@ -176,9 +181,11 @@ void Transform::SetSiblingIndex(int i) {
         return;
     }
     auto& c = parent_->children_;
+    const int was = GetSiblingIndex();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     i = std::clamp(i, 0, int(c.size()));
     c.insert(c.begin() + i, this);
+    if (i != was) LayoutChanges::Mark();
     Touch();
 }
 

@@ -63,6 +63,10 @@ class Transform : public Component {
     // Bumped on every change of this transform or an ancestor's; physics and layout poll it.
     uint64_t changeStamp() const;
 
+    // Set by the layout for an object whose children a layout group places: moving one of them
+    // counts as a layout change (the group would put it back).
+    void SetPlacesChildren() { placesChildren_ = true; }
+
   protected:
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
@@ -77,6 +81,7 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
+    bool placesChildren_ = false;
 };
 
 }  // namespace engine

@@ -127,7 +127,8 @@ void EventSystem::BeginFrame() {
         for (const Touch& t : copy)
             ProcessTouch(t);
     } else {
-        ProcessMouseHover();
+        // The mouse has not moved since the probe: its hits stand.
+        ProcessMouseHover(hits);
     }
 }
 
@@ -155,13 +156,13 @@ void EventSystem::ProcessTouch(const Touch& t) {
     }
 }
 
-void EventSystem::ProcessMouseHover() {
+void EventSystem::ProcessMouseHover(const std::vector<RaycastResult>& hits) {
     Vec3 mp = Input::mousePosition();
     Vec2 pos{mp.x, mp.y};
     mouse_.delta = pos - mouse_.position;
     mouse_.position = pos;
     mouse_.pointerId = PointerEventData::kMousePointerId;
-    FillRaycast(mouse_);
+    mouse_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     HandleEnterExit(mouse_, mouse_.pointerCurrentRaycast.gameObject.get());
 }
 

@@ -46,7 +46,8 @@ class EventSystem : public EngineService {
 
   private:
     void ProcessTouch(const Touch& t);
-    void ProcessMouseHover();
+    // hits: what lies under the mouse now.
+    void ProcessMouseHover(const std::vector<RaycastResult>& hits);
     void ProcessPress(PointerEventData& d, bool pressed, bool released);
     void ProcessDrag(PointerEventData& d);
     void HandleEnterExit(PointerEventData& d, GameObject* newEnter);

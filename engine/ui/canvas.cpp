@@ -140,8 +140,10 @@ namespace {
 template <class F>
 void WalkGroups(const GameObject* g, F&& fn) {
     for (Transform* t = g ? g->transform() : nullptr; t; t = t->parent()) {
-        for (auto* cg : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
+        // Buttons ask every frame: read the component list in place.
+        for (auto& c : t->gameObject()->components()) {
+            auto* cg = ComponentCast<CanvasGroup>(c.get());
+            if (!cg || cg->IsDestroyPending() || !cg->enabled()) continue;
             if (!fn(cg)) return;
             if (cg->ignoreParentGroups()) return;
         }

@@ -3,6 +3,7 @@
 // camera, or in the world; canvases sort by layer and order. A nested canvas with
 // overrideSorting draws its subtree at its own order.
 #include "engine/core/component.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -16,7 +17,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Component {
   public:
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode m) { renderMode_ = m; }
+    void SetRenderMode(RenderMode m) { LayoutChanges::Set(renderMode_, m); }
     // Camera of a camera-space canvas (without one it behaves as an overlay), and the event
     // camera of a world-space one.
     Camera* worldCamera() const;
@@ -30,12 +31,12 @@ class Canvas : public Component {
     std::string sortingLayerName() const;
     void SetSortingLayerName(const std::string& n);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) { LayoutChanges::Set(overrideSorting_, on); }
     // Canvas units to screen pixels (set by a CanvasScaler, else 1).
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+    void SetReferencePixelsPerUnit(float v) { LayoutChanges::Set(referencePixelsPerUnit_, v); }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -104,13 +105,13 @@ class CanvasScaler : public Component {
 class CanvasGroup : public Component {
   public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+    void SetAlpha(float a) { LayoutChanges::Set(alpha_, Mathf::Clamp01(a)); }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on) { LayoutChanges::Set(blocksRaycasts_, on); }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on) { LayoutChanges::Set(ignoreParentGroups_, on); }
 
     // Effective values for an object (the product / conjunction of its enabled groups).
     static float AlphaFor(const GameObject* g);

@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture: a sprite (white when none) drawn simple, sliced or filled
 // (horizontal, vertical, radial 90/180/360) with a fill amount.
+#include "engine/core/layout_changes.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -15,9 +16,9 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class Image : public Graphic {
   public:
     SpritePtr sprite() const { return sprite_; }
-    void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+    void SetSprite(SpritePtr s) { LayoutChanges::Set(sprite_, std::move(s)); }
     SpritePtr overrideSprite() const { return override_ ? override_ : sprite_; }
-    void SetOverrideSprite(SpritePtr s) { override_ = std::move(s); }
+    void SetOverrideSprite(SpritePtr s) { LayoutChanges::Set(override_, std::move(s)); }
     ImageType type() const { return type_; }
     void SetType(ImageType t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -33,7 +34,9 @@ class Image : public Graphic {
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float v) { ppuMultiplier_ = v > 0 ? v : 1.0f; }
+    void SetPixelsPerUnitMultiplier(float v) {
+        LayoutChanges::Set(ppuMultiplier_, v > 0 ? v : 1.0f);
+    }
     float alphaHitTestMinimumThreshold() const { return alphaHit_; }
     void SetAlphaHitTestMinimumThreshold(float v) { alphaHit_ = v; }
 

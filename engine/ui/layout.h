@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/math.h"
 #include "engine/render/font.h"
 
@@ -17,25 +18,26 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Overrides of the sizes an element reports to layout groups (-1: no override).
 class LayoutElement : public Component {
   public:
     bool ignoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
+    void SetIgnoreLayout(bool on) { LayoutChanges::Set(ignoreLayout_, on); }
     float minWidth() const { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinWidth(float v) { LayoutChanges::Set(minWidth_, v); }
     float minHeight() const { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetMinHeight(float v) { LayoutChanges::Set(minHeight_, v); }
     float preferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) { LayoutChanges::Set(preferredWidth_, v); }
     float preferredHeight() const { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) { LayoutChanges::Set(preferredHeight_, v); }
     float flexibleWidth() const { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleWidth(float v) { LayoutChanges::Set(flexibleWidth_, v); }
     float flexibleHeight() const { return flexibleHeight_; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetFlexibleHeight(float v) { LayoutChanges::Set(flexibleHeight_, v); }
 
   private:
     bool ignoreLayout_ = false;
@@ -55,9 +57,9 @@ class LayoutUtility {
 class LayoutGroup : public Component {
   public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) { LayoutChanges::Set(padding_, p); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { LayoutChanges::Set(childAlignment_, a); }
 
     virtual float MinSize(int axis) const = 0;
     virtual float PreferredSize(int axis) const = 0;
@@ -79,17 +81,17 @@ class LayoutGroup : public Component {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { LayoutChanges::Set(spacing_, s); }
     bool childForceExpandWidth() const { return forceW_; }
-    void SetChildForceExpandWidth(bool on) { forceW_ = on; }
+    void SetChildForceExpandWidth(bool on) { LayoutChanges::Set(forceW_, on); }
     bool childForceExpandHeight() const { return forceH_; }
-    void SetChildForceExpandHeight(bool on) { forceH_ = on; }
+    void SetChildForceExpandHeight(bool on) { LayoutChanges::Set(forceH_, on); }
     bool childControlWidth() const { return controlW_; }
-    void SetChildControlWidth(bool on) { controlW_ = on; }
+    void SetChildControlWidth(bool on) { LayoutChanges::Set(controlW_, on); }
     bool childControlHeight() const { return controlH_; }
-    void SetChildControlHeight(bool on) { controlH_ = on; }
+    void SetChildControlHeight(bool on) { LayoutChanges::Set(controlH_, on); }
     bool reverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool on) { reverse_ = on; }
+    void SetReverseArrangement(bool on) { LayoutChanges::Set(reverse_, on); }
 
     float MinSize(int axis) const override { return Calc(axis).x; }
     float PreferredSize(int axis) const override { return Calc(axis).y; }
@@ -126,17 +128,17 @@ class GridLayoutGroup : public LayoutGroup {
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vec2 s) { cellSize_ = s; }
+    void SetCellSize(Vec2 s) { LayoutChanges::Set(cellSize_, s); }
     Vec2 spacing() const { return spacing_; }
-    void SetSpacing(Vec2 s) { spacing_ = s; }
+    void SetSpacing(Vec2 s) { LayoutChanges::Set(spacing_, s); }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { LayoutChanges::Set(startCorner_, c); }
     Axis startAxis() const { return startAxis_; }
-    void SetStartAxis(Axis a) { startAxis_ = a; }
+    void SetStartAxis(Axis a) { LayoutChanges::Set(startAxis_, a); }
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { LayoutChanges::Set(constraint_, c); }
     int constraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = std::max(1, n); }
+    void SetConstraintCount(int n) { LayoutChanges::Set(constraintCount_, std::max(1, n)); }
 
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
@@ -157,9 +159,9 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public Component {
   public:
     FitMode horizontalFit() const { return h_; }
-    void SetHorizontalFit(FitMode m) { h_ = m; }
+    void SetHorizontalFit(FitMode m) { LayoutChanges::Set(h_, m); }
     FitMode verticalFit() const { return v_; }
-    void SetVerticalFit(FitMode m) { v_ = m; }
+    void SetVerticalFit(FitMode m) { LayoutChanges::Set(v_, m); }
     void Fit();
 
   private:

@@ -6,13 +6,17 @@
 
 namespace engine::ui {
 
+// A picture source may change size on its own: reading it counts as a change, so a layout that
+// depends on it keeps running.
 float RawImage::preferredWidth() const {
     if (texture_) return float(texture_->width());
+    if (pictureSource_) LayoutChanges::Mark();
     if (const Image* img = pictureSource_ ? pictureSource_() : nullptr) return float(img->width);
     return renderTexture_ ? float(renderTexture_->width()) : 0;
 }
 float RawImage::preferredHeight() const {
     if (texture_) return float(texture_->height());
+    if (pictureSource_) LayoutChanges::Mark();
     if (const Image* img = pictureSource_ ? pictureSource_() : nullptr) return float(img->height);
     return renderTexture_ ? float(renderTexture_->height()) : 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
@@ -124,31 +125,31 @@ void RectTransform::SetAnchoredPosition3D(Vec3 v) {
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     Vec2 ap = anchoredPosition();
-    anchorMin_ = v;
+    LayoutChanges::Set(anchorMin_, v);
     WriteAnchored(ap);
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
     Vec2 ap = anchoredPosition();
-    anchorMax_ = v;
+    LayoutChanges::Set(anchorMax_, v);
     WriteAnchored(ap);
 }
 
 void RectTransform::SetAnchors(Vec2 mn, Vec2 mx) {
     Vec2 ap = anchoredPosition();
-    anchorMin_ = mn;
-    anchorMax_ = mx;
+    LayoutChanges::Set(anchorMin_, mn);
+    LayoutChanges::Set(anchorMax_, mx);
     WriteAnchored(ap);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
     Vec2 ap = anchoredPosition();
-    pivot_ = v;
+    LayoutChanges::Set(pivot_, v);
     WriteAnchored(ap);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-    sizeDelta_ = v;
+    LayoutChanges::Set(sizeDelta_, v);
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -164,14 +165,14 @@ Vec2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
     Vec2 ap = anchoredPosition();
-    sizeDelta_ -= d;
+    LayoutChanges::Set(sizeDelta_, sizeDelta_ - d);
     WriteAnchored({ap.x + d.x * (1 - pivot_.x), ap.y + d.y * (1 - pivot_.y)});
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
     Vec2 ap = anchoredPosition();
-    sizeDelta_ += d;
+    LayoutChanges::Set(sizeDelta_, sizeDelta_ + d);
     WriteAnchored({ap.x + d.x * pivot_.x, ap.y + d.y * pivot_.y});
 }
 
@@ -193,9 +194,9 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float s) {
     Vec2 ps = ParentSize();
     if (axis == RectAxis::Horizontal) {
-        sizeDelta_.x = s - ps.x * (anchorMax_.x - anchorMin_.x);
+        LayoutChanges::Set(sizeDelta_.x, s - ps.x * (anchorMax_.x - anchorMin_.x));
     } else {
-        sizeDelta_.y = s - ps.y * (anchorMax_.y - anchorMin_.y);
+        LayoutChanges::Set(sizeDelta_.y, s - ps.y * (anchorMax_.y - anchorMin_.y));
     }
 }
 
@@ -205,12 +206,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     float anchor = end ? 1.0f : 0.0f;
     Vec2 ap = anchoredPosition();
     if (vertical) {
-        anchorMin_.y = anchorMax_.y = anchor;
-        sizeDelta_.y = s;
+        LayoutChanges::Set(anchorMin_.y, anchor);
+        LayoutChanges::Set(anchorMax_.y, anchor);
+        LayoutChanges::Set(sizeDelta_.y, s);
         ap.y = end ? -inset - s * (1 - pivot_.y) : inset + s * pivot_.y;
     } else {
-        anchorMin_.x = anchorMax_.x = anchor;
-        sizeDelta_.x = s;
+        LayoutChanges::Set(anchorMin_.x, anchor);
+        LayoutChanges::Set(anchorMax_.x, anchor);
+        LayoutChanges::Set(sizeDelta_.x, s);
         ap.x = end ? -inset - s * (1 - pivot_.x) : inset + s * pivot_.x;
     }
     WriteAnchored(ap);

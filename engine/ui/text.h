@@ -2,6 +2,7 @@
 // Interface text (DejaVu through SDL2_ttf): wrapping, alignment, best fit, line spacing.
 #include <string>
 
+#include "engine/core/layout_changes.h"
 #include "engine/render/font.h"
 #include "engine/ui/graphic.h"
 
@@ -10,29 +11,33 @@ namespace engine::ui {
 class Text : public Graphic {
   public:
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) { LayoutChanges::Set(text_, std::move(t)); }
     FontPtr font() const { return settings_.font; }
-    void SetFont(FontPtr f) { settings_.font = std::move(f); }
+    void SetFont(FontPtr f) { LayoutChanges::Set(settings_.font, std::move(f)); }
     float fontSize() const { return settings_.fontSize; }
-    void SetFontSize(float s) { settings_.fontSize = s; }
+    void SetFontSize(float s) { LayoutChanges::Set(settings_.fontSize, s); }
     FontStyle fontStyle() const { return settings_.style; }
-    void SetFontStyle(FontStyle s) { settings_.style = s; }
+    void SetFontStyle(FontStyle s) { LayoutChanges::Set(settings_.style, s); }
     TextAnchor alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor a) { settings_.alignment = a; }
+    void SetAlignment(TextAnchor a) { LayoutChanges::Set(settings_.alignment, a); }
     float lineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float v) { settings_.lineSpacing = v; }
+    void SetLineSpacing(float v) { LayoutChanges::Set(settings_.lineSpacing, v); }
     HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { settings_.horizontalOverflow = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) {
+        LayoutChanges::Set(settings_.horizontalOverflow, m);
+    }
     VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode m) { settings_.verticalOverflow = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) {
+        LayoutChanges::Set(settings_.verticalOverflow, m);
+    }
     bool resizeTextForBestFit() const { return settings_.bestFit; }
-    void SetResizeTextForBestFit(bool on) { settings_.bestFit = on; }
+    void SetResizeTextForBestFit(bool on) { LayoutChanges::Set(settings_.bestFit, on); }
     int resizeTextMinSize() const { return settings_.minSize; }
-    void SetResizeTextMinSize(int v) { settings_.minSize = v; }
+    void SetResizeTextMinSize(int v) { LayoutChanges::Set(settings_.minSize, v); }
     int resizeTextMaxSize() const { return settings_.maxSize; }
-    void SetResizeTextMaxSize(int v) { settings_.maxSize = v; }
+    void SetResizeTextMaxSize(int v) { LayoutChanges::Set(settings_.maxSize, v); }
     bool supportRichText() const { return settings_.richText; }
-    void SetSupportRichText(bool on) { settings_.richText = on; }
+    void SetSupportRichText(bool on) { LayoutChanges::Set(settings_.richText, on); }
 
     const TextSettings& settings() const { return settings_; }
     // The text laid out in the current rectangle.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layout_changes.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
@@ -50,7 +51,10 @@ void UiService::LayoutTree(GameObject* g) {
     if (auto* rt = g->GetComponent<RectTransform>()) {
         rt->Sync();
         if (auto* f = g->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
-        if (auto* lg = g->GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->Arrange();
+        if (auto* lg = g->GetComponent<LayoutGroup>(); lg && lg->enabled()) {
+            g->transform()->SetPlacesChildren();
+            lg->Arrange();
+        }
     }
     for (Transform* c : g->transform()->children())
         if (c->gameObject()->activeSelf()) LayoutTree(c->gameObject());
@@ -105,18 +109,18 @@ void UiService::Collect(GameObject* g, UiBatch* batch, float alpha, bool blocks,
 }
 
 void UiService::Layout() {
-    batches_.clear();
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->creationOrder() < b->creationOrder(); });
-    for (Canvas* c : roots) {
-        if (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() &&
-            !c->worldCamera()->isActiveAndEnabled()) {
-            // A camera canvas whose camera is off draws nowhere, but still lays out.
-        }
+    // Screens and cameras move on their own; a root that follows them marks a change.
+    for (Canvas* c : roots)
         c->UpdateRootTransform();
+    const uint64_t changes = LayoutChanges::Count();
+    if (changes == settled_ && roots == roots_) return;
+    batches_.clear();
+    for (Canvas* c : roots) {
         c->gameObject()->Walk(true, [](GameObject* g) {
             for (auto& comp : g->components())
                 if (auto* gr = ComponentCast<Graphic>(comp.get()); gr && !gr->IsDestroyPending())
@@ -133,6 +137,9 @@ void UiService::Layout() {
         auto* gr = c->GetComponent<GraphicRaycaster>();
         Collect(c->gameObject(), raw, 1.0f, true, gr && gr->enabled() ? c : nullptr, clips);
     }
+    // A pass that moved something runs again next time, until one changes nothing.
+    settled_ = changes;
+    roots_ = std::move(roots);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Runs the interface every frame: places root canvases, settles layout top-down, and builds the
 // drawing lists (hierarchy order, canvas-group alpha, mask clipping) that drawing and hit tests
 // share. Created by the first canvas.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,9 @@ class UiService : public EngineService, public CanvasSource {
 
     std::vector<Canvas*> canvases_;
     std::vector<std::unique_ptr<UiBatch>> batches_;
+    // The root canvases and the change count the last pass started from.
+    std::vector<Canvas*> roots_;
+    uint64_t settled_ = ~uint64_t(0);
 };
 
 }  // namespace engine::ui

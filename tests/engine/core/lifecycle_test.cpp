@@ -134,6 +134,33 @@ TEST_F(LifecycleTest, ActiveSelfAndActiveInHierarchyDiffer) {
     EXPECT_EQ(g_calls.size(), 1u);  // no Update while inactive
 }
 
+// Activity is read many times a frame; it follows each move and switch at once.
+TEST_F(LifecycleTest, ActivityFollowsMovesUnderActiveAndInactiveParents) {
+    auto* on = GameObject::Create("On");
+    auto* off = GameObject::Create("Off");
+    off->SetActive(false);
+    auto* child = GameObject::Create("Child", on->transform());
+    auto* leaf = GameObject::Create("Leaf", child->transform());
+    leaf->AddComponent<Recorder>();
+    Frames(1);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    g_calls.clear();
+    child->transform()->SetParent(off->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"}));
+    Frames(1);
+    EXPECT_EQ(g_calls.size(), 1u) << "no Update under an inactive parent";
+    off->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    on->SetActive(false);
+    child->transform()->SetParent(on->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    child->transform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButStaysAwake) {
     auto* g = GameObject::Create("A");
     auto* r = g->AddComponent<Recorder>();
