@@ -9,6 +9,7 @@
 #include "core/panel_actions.h"
 #include "core/ui_element_mini_game.h"
 #include "engine/core/random.h"
+#include "foundation/holds.h"
 #include "foundation/simple_pool.h"
 #include "foundation/ui_manager.h"
 #include "foundation/utilities.h"
@@ -51,7 +52,9 @@ void UIMiniGame::OnEnable() {
         sound->SetVolumeMusic(0.6f);
     }
     if (scrollRect) scrollRect->SetEnabled(true);
-    Time::SetTimeScale(0);
+    // A hold, not the time scale itself: a panel that stops time too (the native-ad panel over the
+    // list) keeps it stopped when the list lets go.
+    foundation::GamePause().Hold(kPauseHolder);
     frozeTime_ = true;
     isOnClicked = false;
     if (AdsManager* ads = Ads(); ads && ads->IsMrecShow()) ads->HideMRec();
@@ -107,13 +110,12 @@ void UIMiniGame::FitViewAboveAdZone() {
 void UIMiniGame::GiveTimeBack() {
     if (!frozeTime_) return;
     frozeTime_ = false;
-    Time::SetTimeScale(1);
+    foundation::GamePause().Release(kPauseHolder);
 }
 
 void UIMiniGame::Close(float delayTime) {
     closing_ = true;
-    frozeTime_ = false;
-    Time::SetTimeScale(1);
+    GiveTimeBack();
     if (scrollRect) scrollRect->SetEnabled(false);
     if (anim) anim->Play(kStateClose);
     if (GlobalConfig::Ins()->modeGame == MODEGAME::Event)

@@ -31,6 +31,7 @@ class UIMiniGame : public UICanvas {
     static constexpr size_t kAdEvery = 4;
     // Canvas units between the screen's bottom and the grid's view, and between the ad zone's
     // top and the view while the zone shows.
+    static constexpr const char* kPauseHolder = "UIMiniGame";
     static constexpr float kViewBottom = 180;
     static constexpr float kAboveZone = 20;
 

@@ -2,9 +2,11 @@
 // and given back however it goes, a tile starting its level once, entries nothing can play, and
 // the roads that open it.
 #include "core/ui_mini_game.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/scroll_rect.h"
 #include "services/mrec_banner_controller.h"
+#include "services/native_full_controller.h"
 #include "support/game_driver.h"
 
 using namespace engine;
@@ -253,6 +255,37 @@ TEST_F(CoreListScreen, WhenTheAdZoneClosesNoTileMovesUnderTheFinger) {
     EXPECT_LT(lastBottom(), atEnd - 0.5f);
     EXPECT_FLOAT_EQ(UiObject::Rect(list()->scrollRect->gameObject())->offsetMin().y,
                     UIMiniGame::kViewBottom);
+}
+
+TEST_F(CoreListScreen, TheNativeAdPanelOverTheClosingListKeepsTheLevelStopped) {
+    Build(16);
+    StartAds();
+    PlayLadder();
+    WaitAppeared();
+    TapOn(menu()->btnMiniGame.get());
+    ASSERT_GE(SecondsUntil(
+                  [this] {
+                      CloseAds();
+                      return Shown(list());
+                  },
+                  3),
+              0);
+    Frames(2);
+    // As on the list's close button: the ad facade opens the native panel (after an
+    // interstitial, or in place of one not ready) and the list closes under it at once.
+    NativeFullController* native = NativeFullController::I();
+    ASSERT_TRUE(native && native->ShowNativeFull());
+    list()->Close(0.3f);
+    Frames(2);
+    EXPECT_EQ(Time::timeScale(), 0) << "the level runs on behind the ad panel";
+    const float before = Time::time();
+    Seconds(2.0f);
+    EXPECT_EQ(Time::time(), before);
+    native->HideNativeFull();
+    Frames(2);
+    EXPECT_EQ(Time::timeScale(), 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown(list()));
 }
 
 TEST_F(CoreListScreen, ClosedWithNoLevelBehindItRestartsTheLadderAlikeOnEveryRun) {

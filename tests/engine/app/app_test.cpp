@@ -150,32 +150,37 @@ TEST_F(AppWindow, WindowShowsTheFrameAndClosingQuitsOnce) {
     EXPECT_EQ(PackColor(s.GetPixel(5, 5)), PackColor(Color::Black()));
 }
 
-TEST_F(AppWindow, TheWindowShowsEachFrameAsItIsWithBlackBarsAround) {
-    VideoDriver driver;
-    // The 1080 x 1920 screen at half size: a 600-wide window leaves 30-pixel bars at the sides.
-    struct Case {
-        int width, barWidth;
-    };
-    for (Case c : {Case{540, 0}, Case{600, 30}}) {
-        SCOPED_TRACE(c.width);
-        Window w;
-        ASSERT_TRUE(w.Open(c.width, 960, "frames"));
-        for (Color col : {Color(0.2f, 0.4f, 0.6f, 1), Color(0.9f, 0.1f, 0.3f, 1)}) {
-            Surface frame(540, 960);
-            frame.Clear(col);
-            w.Present(frame);
-            Surface shown = w.ReadBack();
-            ASSERT_EQ(shown.width(), c.width);
-            for (int x : {c.barWidth, c.width / 2, c.width - 1 - c.barWidth})
-                EXPECT_EQ(PackColor(shown.GetPixel(x, 480)), PackColor(col)) << x;
-            if (c.barWidth > 0) {
-                EXPECT_EQ(PackColor(shown.GetPixel(c.barWidth - 1, 480)),
-                          PackColor(Color::Black()));
-                EXPECT_EQ(PackColor(shown.GetPixel(c.width - c.barWidth, 5)),
-                          PackColor(Color::Black()));
-            }
+namespace {
+// Each frame shown as it is in a `width`-wide window; the 1080 x 1920 screen at half size leaves
+// bars of `barWidth` at the sides. One window per test: SDL's video may not start again at once
+// in the same process.
+void ExpectFramesShown(int width, int barWidth) {
+    Window w;
+    ASSERT_TRUE(w.Open(width, 960, "frames"));
+    for (Color col : {Color(0.2f, 0.4f, 0.6f, 1), Color(0.9f, 0.1f, 0.3f, 1)}) {
+        Surface frame(540, 960);
+        frame.Clear(col);
+        w.Present(frame);
+        Surface shown = w.ReadBack();
+        ASSERT_EQ(shown.width(), width);
+        for (int x : {barWidth, width / 2, width - 1 - barWidth})
+            EXPECT_EQ(PackColor(shown.GetPixel(x, 480)), PackColor(col)) << x;
+        if (barWidth > 0) {
+            EXPECT_EQ(PackColor(shown.GetPixel(barWidth - 1, 480)), PackColor(Color::Black()));
+            EXPECT_EQ(PackColor(shown.GetPixel(width - barWidth, 5)), PackColor(Color::Black()));
         }
     }
+}
+}  // namespace
+
+TEST_F(AppWindow, TheWindowShowsEachFrameAsItIs) {
+    VideoDriver driver;
+    ExpectFramesShown(540, 0);
+}
+
+TEST_F(AppWindow, AWiderWindowShowsEachFrameWithBlackBarsAround) {
+    VideoDriver driver;
+    ExpectFramesShown(600, 30);
 }
 
 TEST_F(AppWindow, MouseIsFingerZeroAndFocusLossPausesTheGame) {
