@@ -1,6 +1,7 @@
 #include "core/camera_controller_template.h"
 #include "core/menu_game.h"
 #include "core/ui_kit.h"
+#include "engine/render/deferred_shape.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -16,7 +17,7 @@ SpritePtr HideIcon(const char* glyph, Color c) {
     s.label = glyph;
     s.labelColor = Color::White();
     s.labelSize = 64;
-    return Sprites::Shape(s);
+    return DeferredShape(s);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "core/camera_controller_template.h"
 #include "core/menu_mini_game.h"
 #include "core/ui_kit.h"
+#include "engine/render/deferred_shape.h"
 
 using namespace engine;
 using namespace ui_kit;
@@ -16,7 +17,7 @@ SpritePtr Glyph(const char* glyph, Color c, int d) {
     s.label = glyph;
     s.labelColor = Color::White();
     s.labelSize = float(d) * 0.55f;
-    return Sprites::Shape(s);
+    return DeferredShape(s);
 }
 }  // namespace
 

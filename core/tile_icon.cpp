@@ -68,18 +68,21 @@ void Lay(Texture2D& out, const Layer& l, const Texture2D* clip) {
 }  // namespace
 
 SpritePtr Draw(Color background, const std::vector<Layer>& layers) {
-    auto tex = std::make_shared<Texture2D>(kWidth, kHeight);
-    tex->SetPixels(std::vector<Color>(size_t(kWidth) * kHeight, Color::Clear()));
-    Layer card = Shape(ShapeKind::RoundedRectangle, {kWidth / 2.0f, kHeight / 2.0f},
-                       {float(kWidth), float(kHeight)}, background, 0, Color(1, 1, 1, 0.9f), 6);
-    card.shape.cornerRadius = 0.22f;
-    const SpritePtr clip = Sprites::Shape(card.shape);  // held: it clips every layer
-    Lay(*tex, card, nullptr);
-    for (const Layer& l : layers)
-        Lay(*tex, l, clip->texture().get());
-    tex->filterMode = FilterMode::Bilinear;
-    tex->Apply();
-    return Sprite::Create(tex);
+    // Painted when a tile first shows it: a list of every mini-game costs nothing until opened.
+    return Sprite::Deferred([background, layers] {
+        auto tex = std::make_shared<Texture2D>(kWidth, kHeight);
+        tex->SetPixels(std::vector<Color>(size_t(kWidth) * kHeight, Color::Clear()));
+        Layer card = Shape(ShapeKind::RoundedRectangle, {kWidth / 2.0f, kHeight / 2.0f},
+                           {float(kWidth), float(kHeight)}, background, 0, Color(1, 1, 1, 0.9f), 6);
+        card.shape.cornerRadius = 0.22f;
+        const SpritePtr clip = Sprites::Shape(card.shape);  // held: it clips every layer
+        Lay(*tex, card, nullptr);
+        for (const Layer& l : layers)
+            Lay(*tex, l, clip->texture().get());
+        tex->filterMode = FilterMode::Bilinear;
+        tex->Apply();
+        return Sprite::Create(tex);
+    });
 }
 
 }  // namespace tile_icon

@@ -1,5 +1,6 @@
 #include "core/ui_kit.h"
 
+#include "engine/render/deferred_shape.h"
 #include "engine/tween/popup_tween.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ SpritePtr RoundedSprite(Color fill, int w, int h, float radius, Color outline) {
     s.cornerRadius = radius;
     s.outline = outline;
     s.outlineWidth = outline.a > 0 ? 6.0f : 0.0f;
-    return Sprites::Shape(s);
+    return DeferredShape(s);
 }
 
 SpritePtr CircleSprite(Color fill, int d, Color outline) {
@@ -46,7 +47,7 @@ SpritePtr CircleSprite(Color fill, int d, Color outline) {
     s.fill = fill;
     s.outline = outline;
     s.outlineWidth = outline.a > 0 ? 6.0f : 0.0f;
-    return Sprites::Shape(s);
+    return DeferredShape(s);
 }
 
 SpritePtr GradientSprite(Color bottom, Color top) {
@@ -63,7 +64,7 @@ SpritePtr StarSprite(Color fill, int d) {
     s.fill = fill;
     s.outline = Color::Hex("#B8860B");
     s.outlineWidth = 4;
-    return Sprites::Shape(s);
+    return DeferredShape(s);
 }
 
 ui::Image* AddImage(GameObject* g, Color c, SpritePtr sprite) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
+#include "engine/render/deferred_shape.h"
 #include "engine/render/shapes.h"
 
 using namespace engine;
@@ -99,7 +101,7 @@ SpritePtr PartSprite(const Part& part) {
     paint.vertices = part.vertices;
     paint.cornerRadius = 0.25f;
     paint.pixelsPerUnit = kPixelsPerUnit;
-    return Sprites::Shape(paint);
+    return DeferredShape(paint);
 }
 
 SpritePtr IconSprite() {
@@ -112,12 +114,22 @@ SpritePtr IconSprite() {
     paint.label = "!";
     paint.labelColor = kInk;
     paint.pixelsPerUnit = kPixelsPerUnit;
-    return Sprites::Shape(paint);
+    return DeferredShape(paint);
 }
 
 Vec2 WallSize() {
     return {kBackground.x, kWallTop - kFloorTop};
 }
+
+namespace {
+// Room art is painted the first time it is drawn: the Build panel's rooms and thumbnails cost
+// nothing while nobody has opened them.
+SpritePtr Painted(int w, int h, float ppu, std::function<Color(int, int)> pixel) {
+    return Sprite::Deferred([w, h, ppu, pixel = std::move(pixel)] {
+        return Sprite::Create(Sprites::Generate(w, h, pixel), ppu);
+    });
+}
+}  // namespace
 
 SpritePtr Backdrop(const Room& room) {
     static std::map<std::string, SpritePtr> cache;
@@ -127,7 +139,7 @@ SpritePtr Backdrop(const Room& room) {
     const float floorLine = (kBackground.y / 2 + kFloorTop) / kBackground.y;  // 0..1 from bottom
     const Color wall = room.wall, floor = room.floor, skirt = room.skirting;
     const Color seam = Color::Lerp(floor, skirt, 0.45f);
-    Texture2DPtr tex = Sprites::Generate(w, h, [=](int x, int y) {
+    SpritePtr s = Painted(w, h, kPixelsPerUnit / 2, [=](int x, int y) {
         const float v = float(y) / float(h);
         if (v >= floorLine + 0.012f) return wall;
         if (v >= floorLine) return skirt;
@@ -137,7 +149,6 @@ SpritePtr Backdrop(const Room& room) {
         (void)x;
         return floor;
     });
-    SpritePtr s = Sprite::Create(tex, kPixelsPerUnit / 2);
     cache[room.name] = s;
     return s;
 }
@@ -150,10 +161,9 @@ SpritePtr Wallpaper(const Item& wall, int style) {
     const Vec2 size = WallSize();
     const int w = Px(size.x) / 2, h = Px(size.y) / 2;
     const Style s = wall.styles[size_t(style)];
-    Texture2DPtr tex = Sprites::Generate(w, h, [=](int x, int y) {
+    SpritePtr sp = Painted(w, h, kPixelsPerUnit / 2, [=](int x, int y) {
         return Pattern(s, style, float(x) * 2 / kPixelsPerUnit, float(y) * 2 / kPixelsPerUnit);
     });
-    SpritePtr sp = Sprite::Create(tex, kPixelsPerUnit / 2);
     cache[key] = sp;
     return sp;
 }
@@ -184,23 +194,20 @@ SpritePtr Thumbnail(const Item& item, int style) {
     const Rect b = Bounds(item);
     const float span = std::max(b.width, b.height) * 1.08f;
     const Vec2 centre{b.x + b.width / 2, b.y + b.height / 2};
-    std::vector<const Part*> parts;
-    for (const Part& p : item.parts)
-        parts.push_back(&p);
+    std::vector<Part> parts = item.parts;
     std::stable_sort(parts.begin(), parts.end(),
-                     [](const Part* a, const Part* c) { return a->order < c->order; });
+                     [](const Part& a, const Part& c) { return a.order < c.order; });
     const Style s = item.styles[size_t(style)];
     const bool wall = item.kind == ItemKind::Wall;
-    Texture2DPtr tex = Sprites::Generate(kSize, kSize, [&](int x, int y) {
+    SpritePtr sp = Painted(kSize, kSize, kPixelsPerUnit, [=](int x, int y) {
         const Vec2 q{centre.x + (float(x) / kSize - 0.5f) * span,
                      centre.y + (float(y) / kSize - 0.5f) * span};
         if (wall) return Pattern(s, style, q.x - b.x, q.y - b.y);
         Color c = Color::Clear();
-        for (const Part* p : parts)
-            if (Inside(*p, {q.x - p->pos.x, q.y - p->pos.y})) c = ToneColor(s, p->tone);
+        for (const Part& p : parts)
+            if (Inside(p, {q.x - p.pos.x, q.y - p.pos.y})) c = ToneColor(s, p.tone);
         return c;
     });
-    SpritePtr sp = Sprite::Create(tex, kPixelsPerUnit);
     cache[key] = sp;
     return sp;
 }

@@ -1,13 +1,17 @@
 // The game scene "Game" as the executable opens it: the services, the home screen, a ladder level
 // from the real collection, its result panels and the way back home.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include "app/sound_controller.h"
+#include "core/global_config.h"
 #include "core/ui_mini_game.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/mediation.h"
+#include "minigames/ladder.h"
+#include "music_mode/stage_template.h"
 #include "services/ads_manager.h"
 #include "services/mrec_banner_controller.h"
 #include "services/native_full_controller.h"
@@ -192,4 +196,33 @@ TEST_F(CoreGameScene, HomeTilesShowADrawnPictureOfTheirGameAndNoName) {
     }
     EXPECT_EQ(pictures.size(), home->miniGameList.size());  // one picture per game
     EXPECT_TRUE(Shot("home-tiles"));
+}
+
+TEST_F(CoreGameScene, ListPicturesDrawnWhenTheListFirstShowsThemAreEachGamesOwn) {
+    HomePanel* home = Hub()->homePanel.get();
+    TapOn(home->btnMiniGame.get());
+    Seconds(1.0f);
+    EXPECT_TRUE(Shot("list-drawn-late"));
+    UIMiniGame* list = Hub()->panelListGame.get();
+    ASSERT_TRUE(list->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(list->miniGameList.empty());
+    int shown = 0;
+    for (auto& tile : list->miniGameList) {
+        if (!tile->gameObject()->activeInHierarchy()) continue;
+        SCOPED_TRACE(TypeMiniGameName(tile->TypeMiniGame()));
+        SpritePtr picture = tile->imageMinigame->sprite();
+        ASSERT_TRUE(picture);
+        if (!picture->made()) continue;  // scrolled out of view
+        ++shown;
+        // The picture drawn now is the game's own, pixel for pixel.
+        const Texture2D& late = *picture->texture();
+        const TypeMiniGame type = tile->TypeMiniGame();
+        const Texture2D& own =
+            *(type == TypeMiniGame::BobzyMode ? BobzyMode::MusicStageIcon() : MiniGameIcon(type))
+                 ->texture();
+        ASSERT_EQ(late.width(), own.width());
+        EXPECT_TRUE(std::equal(late.data(), late.data() + size_t(late.width()) * late.height(),
+                               own.data()));
+    }
+    EXPECT_GE(shown, 6);
 }

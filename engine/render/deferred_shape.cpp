@@ -1,0 +1,9 @@
+#include "engine/render/deferred_shape.h"
+
+namespace engine {
+
+SpritePtr DeferredShape(const ShapeSpec& shape) {
+    return Sprite::Deferred([shape] { return Sprites::Shape(shape); });
+}
+
+}  // namespace engine
