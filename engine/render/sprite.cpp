@@ -49,6 +49,7 @@ void Sprite::Make() const {
     pivot_ = m.pivot_;
     ppu_ = m.ppu_;
     border_ = m.border_;
+    madeFrom_ = std::move(made);
 }
 
 Rect Sprite::localBounds() const {

@@ -57,6 +57,8 @@ class Sprite {
     mutable float ppu_ = 100;
     mutable SpriteBorder border_;
     mutable std::function<std::shared_ptr<Sprite>()> make_;
+    // What it was made from, held: a cache that shares what is held (shapes) keeps sharing it.
+    mutable std::shared_ptr<const Sprite> madeFrom_;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 
