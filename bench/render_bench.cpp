@@ -21,7 +21,7 @@ static void BuildScene() {
     cg->tag = "MainCamera";
     cg->transform()->SetPosition({0, 0, -10});
     cg->AddComponent<Camera>();
-    ShapeSpec shapes[3];
+    ShapePaint shapes[3];
     shapes[0].kind = ShapeKind::Circle;
     shapes[1].kind = ShapeKind::RoundedRectangle;
     shapes[2].kind = ShapeKind::Star;

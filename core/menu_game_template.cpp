@@ -8,7 +8,7 @@ using namespace ui_kit;
 
 namespace {
 SpritePtr HideIcon(const char* glyph, Color c) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::Circle;
     s.width = s.height = 120;
     s.fill = c;

@@ -8,7 +8,7 @@ using namespace ui_kit;
 
 namespace {
 SpritePtr Glyph(const char* glyph, Color c, int d) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::Circle;
     s.width = s.height = d;
     s.fill = c;

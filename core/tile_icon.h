@@ -12,9 +12,9 @@ namespace tile_icon {
 constexpr int kWidth = 220, kHeight = 250;
 
 struct Layer {
-    engine::ShapeSpec shape;  // its width and height are icon pixels
-    engine::Vec2 centre;      // icon pixels
-    float rotation = 0;       // degrees, counter-clockwise
+    engine::ShapePaint shape;  // its width and height are icon pixels
+    engine::Vec2 centre;       // icon pixels
+    float rotation = 0;        // degrees, counter-clockwise
 };
 
 // Shorthand for a layer of one shape kind.

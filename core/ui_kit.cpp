@@ -2,6 +2,7 @@
 
 #include "engine/render/deferred_shape.h"
 #include "engine/tween/popup_tween.h"
+#include "engine/ui/mask.h"
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ GameObject* Stretch(const std::string& name, Transform* parent, bool active) {
 }
 
 SpritePtr RoundedSprite(Color fill, int w, int h, float radius, Color outline) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::RoundedRectangle;
     s.width = w;
     s.height = h;
@@ -41,7 +42,7 @@ SpritePtr RoundedSprite(Color fill, int w, int h, float radius, Color outline) {
 }
 
 SpritePtr CircleSprite(Color fill, int d, Color outline) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::Circle;
     s.width = s.height = d;
     s.fill = fill;
@@ -58,7 +59,7 @@ SpritePtr GradientSprite(Color bottom, Color top) {
 }
 
 SpritePtr StarSprite(Color fill, int d) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::Star;
     s.width = s.height = d;
     s.fill = fill;
@@ -133,6 +134,27 @@ GameObject* Dimmer(Transform* parent, Color c) {
     GameObject* g = Stretch("Dim", parent);
     AddImage(g, c);  // a raycast target: taps stop here
     return g;
+}
+
+SidewaysView Sideways(const std::string& name, Transform* parent, Vec2 pos, Vec2 size,
+                      Vec2 contentSize) {
+    GameObject* view = Node(name, parent, {0.5f, 0.5f}, pos, size);
+    view->AddComponent<ui::RectMask2D>();
+    AddImage(view, Color::Clear());  // drags anywhere in the view reach the scroll
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->SetVertical(false);
+    scroll->SetMovementType(ui::MovementType::Clamped);
+    GameObject* content = Node("Content", view->transform(), {0, 0.5f}, {0, 0}, contentSize);
+    UiObject::Rect(content)->SetPivot({0, 0.5f});
+    scroll->SetContent(UiObject::Rect(content));
+    GameObject* barObj = Node("Scrollbar", view->transform(), {0.5f, 0}, {0, -6}, {700, 10});
+    AddImage(barObj, Color(1, 1, 1, 0.2f));
+    auto* bar = barObj->AddComponent<ui::Scrollbar>();
+    GameObject* handle = Node("Handle", barObj->transform(), {0, 0.5f}, {0, 0}, {140, 12});
+    AddImage(handle, Color(1, 1, 1, 0.6f));
+    bar->SetHandleRect(UiObject::Rect(handle));
+    scroll->SetHorizontalScrollbar(bar);
+    return {scroll, content, bar};
 }
 
 void Bob(GameObject* g, float dy) {

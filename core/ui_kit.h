@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace ui_kit {
@@ -66,6 +67,16 @@ engine::ui::Text* ButtonLabel(engine::ui::Button* b);
 
 // A full-screen dimmer that also stops taps reaching what lies under it.
 engine::GameObject* Dimmer(engine::Transform* parent, engine::Color c = palette::kDim);
+
+// A clipped view at `pos` of `size` that scrolls its content sideways, with a thin scrollbar
+// along its bottom; the content, `contentSize` big, starts at the view's left edge.
+struct SidewaysView {
+    engine::ui::ScrollRect* scroll = nullptr;
+    engine::GameObject* content = nullptr;
+    engine::ui::Scrollbar* bar = nullptr;
+};
+SidewaysView Sideways(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
+                      engine::Vec2 size, engine::Vec2 contentSize);
 
 // Bobs an element up and down by dy canvas units, forever (popup tween domain).
 void Bob(engine::GameObject* g, float dy);

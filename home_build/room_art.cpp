@@ -94,7 +94,7 @@ Color Dusty(Color c) {
 }
 
 SpritePtr PartSprite(const Part& part) {
-    ShapeSpec paint;
+    ShapePaint paint;
     paint.kind = part.shape;
     paint.width = Px(part.size.x);
     paint.height = Px(part.size.y);
@@ -105,7 +105,7 @@ SpritePtr PartSprite(const Part& part) {
 }
 
 SpritePtr IconSprite() {
-    ShapeSpec paint;
+    ShapePaint paint;
     paint.kind = ShapeKind::Circle;
     paint.width = paint.height = 48;
     paint.fill = Color::Hex("#FFC93C");

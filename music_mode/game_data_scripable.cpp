@@ -30,7 +30,7 @@ constexpr CharacterRow kCharacters[] = {
 };
 
 SpritePtr Icon(const std::string& name, ShapeKind kind, Color fill, const std::string& label) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = kind;
     s.width = s.height = 160;
     s.fill = fill;

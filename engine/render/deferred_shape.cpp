@@ -2,7 +2,7 @@
 
 namespace engine {
 
-SpritePtr DeferredShape(const ShapeSpec& shape) {
+SpritePtr DeferredShape(const ShapePaint& shape) {
     return Sprite::Deferred([shape] { return Sprites::Shape(shape); });
 }
 

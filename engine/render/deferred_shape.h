@@ -5,6 +5,6 @@
 
 namespace engine {
 
-SpritePtr DeferredShape(const ShapeSpec& shape);
+SpritePtr DeferredShape(const ShapePaint& shape);
 
 }  // namespace engine

@@ -28,7 +28,7 @@ ShapeCache& Cache() {
     return c;
 }
 
-std::string Key(const ShapeSpec& s) {
+std::string Key(const ShapePaint& s) {
     std::ostringstream k;
     auto col = [&](Color c) { k << PackColor(c) << ','; };
     k << int(s.kind) << ',' << s.width << ',' << s.height << ',';
@@ -63,7 +63,7 @@ float PolyDist(Vec2 p, const std::vector<Vec2>& v) {
     return inside ? -d : d;
 }
 
-std::vector<Vec2> Outline(const ShapeSpec& s, float w, float h) {
+std::vector<Vec2> Outline(const ShapePaint& s, float w, float h) {
     std::vector<Vec2> v;
     Vec2 c{w / 2, h / 2};
     if (!s.vertices.empty()) {
@@ -88,7 +88,7 @@ std::vector<Vec2> Outline(const ShapeSpec& s, float w, float h) {
     return v;
 }
 
-float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<Vec2>& poly) {
+float ShapeDist(const ShapePaint& s, Vec2 p, float w, float h, const std::vector<Vec2>& poly) {
     Vec2 c{w / 2, h / 2};
     Vec2 q{std::abs(p.x - c.x), std::abs(p.y - c.y)};
     switch (s.kind) {
@@ -126,7 +126,7 @@ float ShapeDist(const ShapeSpec& s, Vec2 p, float w, float h, const std::vector<
 
 }  // namespace
 
-SpritePtr Sprites::Shape(const ShapeSpec& shape) {
+SpritePtr Sprites::Shape(const ShapePaint& shape) {
     std::string key = Key(shape);
     auto& cache = Cache();
     if (auto it = cache.live.find(key); it != cache.live.end())
@@ -206,7 +206,7 @@ SpritePtr Sprites::Shape(const ShapeSpec& shape) {
 }
 
 SpritePtr Sprites::Rectangle(Color c, int w, int h, float ppu) {
-    ShapeSpec s;
+    ShapePaint s;
     s.width = w;
     s.height = h;
     s.fill = c;
@@ -215,7 +215,7 @@ SpritePtr Sprites::Rectangle(Color c, int w, int h, float ppu) {
 }
 
 SpritePtr Sprites::Circle(Color c, int d, float ppu) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = ShapeKind::Circle;
     s.width = s.height = d;
     s.fill = c;
@@ -225,7 +225,7 @@ SpritePtr Sprites::Circle(Color c, int d, float ppu) {
 
 SpritePtr Sprites::White() {
     static SpritePtr w = [] {
-        ShapeSpec s;
+        ShapePaint s;
         s.width = s.height = 4;
         s.name = "UISprite";
         return Shape(s);

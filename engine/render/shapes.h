@@ -20,7 +20,7 @@ enum class ShapeKind {
     Capsule
 };
 
-struct ShapeSpec {
+struct ShapePaint {
     ShapeKind kind = ShapeKind::Rectangle;
     int width = 64, height = 64;  // texture pixels
     Color fill = Color::White();
@@ -43,7 +43,7 @@ class Sprites {
   public:
     // Cached by every field of the shape, so equal shapes share one texture while any of them
     // is held; a shape nobody holds is drawn again when next asked for.
-    static SpritePtr Shape(const ShapeSpec& shape);
+    static SpritePtr Shape(const ShapePaint& shape);
     static SpritePtr Rectangle(Color c, int w = 64, int h = 64, float ppu = 100);
     static SpritePtr Circle(Color c, int diameter = 64, float ppu = 100);
     // A 4x4 white square, the default look of interface images.

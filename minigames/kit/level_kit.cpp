@@ -10,7 +10,7 @@ using namespace engine;
 namespace level_kit {
 
 SpritePtr MakeSprite(const Paint& p) {
-    ShapeSpec s;
+    ShapePaint s;
     s.kind = p.kind;
     s.width = std::max(1, int(std::lround(p.size.x * kPixelsPerUnit)));
     s.height = std::max(1, int(std::lround(p.size.y * kPixelsPerUnit)));

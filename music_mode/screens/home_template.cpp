@@ -82,16 +82,9 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     s.band = BuildBand(world->transform());
 
     // The pager: a scroll view whose content holds the pages side by side.
-    GameObject* view = Node("Pager", r, {0.5f, 0.5f}, {0, 330}, {kPageWidth, kPagerHeight});
-    view->AddComponent<ui::RectMask2D>();
-    AddImage(view, Color::Clear());
-    auto* scroll = view->AddComponent<ui::ScrollRect>();
-    scroll->SetVertical(false);
-    scroll->SetMovementType(ui::MovementType::Clamped);
-    GameObject* content = Node("Content", view->transform(), {0, 0.5f}, {0, 0},
-                               {kPageWidth * float(pages.size()), kPagerHeight});
-    UiObject::Rect(content)->SetPivot({0, 0.5f});
-    scroll->SetContent(UiObject::Rect(content));
+    const SidewaysView view = Sideways("Pager", r, {0, 330}, {kPageWidth, kPagerHeight},
+                                       {kPageWidth * float(pages.size()), kPagerHeight});
+    GameObject* content = view.content;
     auto* pager = content->AddComponent<BobzyMode::swipe>();
 
     GameObject* dots = Node("Dots", r, {0.5f, 0.5f}, {0, -40}, {600, 60});
@@ -132,15 +125,8 @@ ModeHomeScreen BuildModeHome(Transform* canvas) {
     }
     bg->SetSprite(manager->bgSpr[0]);
 
-    GameObject* barObj = Node("Scrollbar", view->transform(), {0.5f, 0}, {0, -6}, {700, 10});
-    AddImage(barObj, Color(1, 1, 1, 0.2f));
-    auto* bar = barObj->AddComponent<ui::Scrollbar>();
-    GameObject* handle = Node("Handle", barObj->transform(), {0, 0.5f}, {0, 0}, {140, 12});
-    AddImage(handle, Color(1, 1, 1, 0.6f));
-    bar->SetHandleRect(UiObject::Rect(handle));
-    bar->SetSize(1.0f / float(pages.size()));
-    scroll->SetHorizontalScrollbar(bar);
-    pager->scrollbar = bar;
+    view.bar->SetSize(1.0f / float(pages.size()));
+    pager->scrollbar = view.bar;
 
     s.btnPrev = IconButton("BtnPrev", r, {0, 0.5f}, {80, 330}, 110, "<", Color(1, 1, 1, 0.3f));
     s.btnNext = IconButton("BtnNext", r, {1, 0.5f}, {-80, 330}, 110, ">", Color(1, 1, 1, 0.3f));

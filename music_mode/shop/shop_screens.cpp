@@ -84,28 +84,14 @@ CharacterPanel* BuildCharacterShop(Transform* canvas) {
     Transform* r = root->transform();
     Label("Title", r, {0.5f, 1}, {0, -110}, {800, 120}, "The Band", 84, Color::White());
 
-    GameObject* view = Node("Pager", r, {0.5f, 0.5f}, {0, 60}, {kPageWidth, kPageHeight});
-    view->AddComponent<ui::RectMask2D>();
-    AddImage(view, Color::Clear());
-    auto* scroll = view->AddComponent<ui::ScrollRect>();
-    scroll->SetVertical(false);
-    scroll->SetMovementType(ui::MovementType::Clamped);
-    GameObject* content =
-        Node("Content", view->transform(), {0, 0.5f}, {0, 0}, {kPageWidth, kPageHeight});
-    UiObject::Rect(content)->SetPivot({0, 0.5f});
+    const SidewaysView view =
+        Sideways("Pager", r, {0, 60}, {kPageWidth, kPageHeight}, {kPageWidth, kPageHeight});
+    GameObject* content = view.content;
     content->AddComponent<ui::HorizontalLayoutGroup>();
     content->AddComponent<ui::ContentSizeFitter>()->SetHorizontalFit(ui::FitMode::PreferredSize);
-    scroll->SetContent(UiObject::Rect(content));
     auto* pager = content->AddComponent<PageSwiper>();
 
-    GameObject* barObj = Node("Scrollbar", view->transform(), {0.5f, 0}, {0, -6}, {700, 10});
-    AddImage(barObj, Color(1, 1, 1, 0.2f));
-    auto* bar = barObj->AddComponent<ui::Scrollbar>();
-    GameObject* handle = Node("Handle", barObj->transform(), {0, 0.5f}, {0, 0}, {140, 12});
-    AddImage(handle, Color(1, 1, 1, 0.6f));
-    bar->SetHandleRect(UiObject::Rect(handle));
-    scroll->SetHorizontalScrollbar(bar);
-    pager->scrollBar = bar;
+    pager->scrollBar = view.bar;
 
     GameObject* dots = Node("Dots", r, {0.5f, 0.5f}, {0, -590}, {600, 50});
     auto* row = dots->AddComponent<ui::HorizontalLayoutGroup>();

@@ -32,6 +32,23 @@ class CoreListScreen : public GameDriver {
         Seconds(1.0f);
         ASSERT_TRUE(Shown(list()));
     }
+    // A ladder level with ads on, and the list opened from its menu past the interstitial on
+    // the way.
+    void OpenOverALevelWithAds(int entries) {
+        Build(entries);
+        StartAds();
+        PlayLadder();
+        WaitAppeared();
+        TapOn(menu()->btnMiniGame.get());
+        ASSERT_GE(SecondsUntil(
+                      [this] {
+                          CloseAds();
+                          return Shown(list());
+                      },
+                      3),
+                  0);
+        Frames(2);
+    }
     // The grid as shown: T for a tile, A for an ad cell.
     std::string Grid(Transform* grid) const {
         std::string s;
@@ -186,19 +203,7 @@ TEST_F(CoreListScreen, TheGridScrollsWithTheFinger) {
 }
 
 TEST_F(CoreListScreen, OpenedOverALevelWithTheAdZoneEveryTileCanBeScrolledToAndTapped) {
-    Build(16);
-    StartAds();
-    PlayLadder();
-    WaitAppeared();
-    TapOn(menu()->btnMiniGame.get());
-    ASSERT_GE(SecondsUntil(
-                  [this] {
-                      CloseAds();  // the interstitial on the way
-                      return Shown(list());
-                  },
-                  3),
-              0);
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenOverALevelWithAds(16));
     MrecBannerController* zone = MrecBannerController::I();
     ASSERT_TRUE(zone && zone->_isShow);
     ASSERT_TRUE(zone->_mrecBannerZone->activeInHierarchy());
@@ -218,19 +223,7 @@ TEST_F(CoreListScreen, OpenedOverALevelWithTheAdZoneEveryTileCanBeScrolledToAndT
 }
 
 TEST_F(CoreListScreen, WhenTheAdZoneClosesNoTileMovesUnderTheFinger) {
-    Build(40);
-    StartAds();
-    PlayLadder();
-    WaitAppeared();
-    TapOn(menu()->btnMiniGame.get());
-    ASSERT_GE(SecondsUntil(
-                  [this] {
-                      CloseAds();
-                      return Shown(list());
-                  },
-                  3),
-              0);
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenOverALevelWithAds(40));
     MrecBannerController* zone = MrecBannerController::I();
     ASSERT_TRUE(zone && zone->_isShow);
     list()->scrollRect->SetVerticalNormalizedPosition(0);
@@ -258,19 +251,7 @@ TEST_F(CoreListScreen, WhenTheAdZoneClosesNoTileMovesUnderTheFinger) {
 }
 
 TEST_F(CoreListScreen, TheNativeAdPanelOverTheClosingListKeepsTheLevelStopped) {
-    Build(16);
-    StartAds();
-    PlayLadder();
-    WaitAppeared();
-    TapOn(menu()->btnMiniGame.get());
-    ASSERT_GE(SecondsUntil(
-                  [this] {
-                      CloseAds();
-                      return Shown(list());
-                  },
-                  3),
-              0);
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenOverALevelWithAds(16));
     // As on the list's close button: the ad facade opens the native panel (after an
     // interstitial, or in place of one not ready) and the list closes under it at once.
     NativeFullController* native = NativeFullController::I();

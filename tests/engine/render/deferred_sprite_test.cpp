@@ -51,14 +51,14 @@ TEST_F(DeferredSprite, AnyReadMakesItOnceAndShowsWhatItWasMadeFrom) {
 }
 
 TEST_F(DeferredSprite, AShapeDrawnLateIsThePictureDrawnEarlyAndNothingIsDrawnBeforeItShows) {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::RoundedRectangle;
-    spec.width = 120;
-    spec.height = 80;
-    spec.fill = Color::Hex("#3A86FF");
-    spec.outline = Color::White();
-    spec.outlineWidth = 6;
-    SpritePtr late = DeferredShape(spec);
+    ShapePaint paint;
+    paint.kind = ShapeKind::RoundedRectangle;
+    paint.width = 120;
+    paint.height = 80;
+    paint.fill = Color::Hex("#3A86FF");
+    paint.outline = Color::White();
+    paint.outlineWidth = 6;
+    SpritePtr late = DeferredShape(paint);
     auto* g = GameObject::Create("Late");
     auto* r = g->AddComponent<SpriteRenderer>();
     r->SetSprite(late);
@@ -68,7 +68,7 @@ TEST_F(DeferredSprite, AShapeDrawnLateIsThePictureDrawnEarlyAndNothingIsDrawnBef
     g->SetActive(true);
     const Image shown = Capture();
     EXPECT_TRUE(late->made());
-    const SpritePtr early = Sprites::Shape(spec);
+    const SpritePtr early = Sprites::Shape(paint);
     EXPECT_EQ(late->texture(), early->texture());  // one texture for one shape
     EXPECT_EQ(late->border().left, early->border().left);
     EXPECT_EQ(late->pixelsPerUnit(), early->pixelsPerUnit());

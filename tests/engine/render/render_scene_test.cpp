@@ -120,7 +120,7 @@ TEST_F(RenderScene, FlipTintAndSlicedSizeChangeTheDrawnPixels) {
     EXPECT_TRUE(IsColor(At(img, ScreenOf({-0.25f, 0})), 0, 0, 128, 3)) << "half alpha over black";
 
     // Sliced: a rounded rectangle drawn 4 x 1 units keeps its corner radius.
-    ShapeSpec shape;
+    ShapePaint shape;
     shape.kind = ShapeKind::RoundedRectangle;
     shape.width = shape.height = 100;
     shape.cornerRadius = 0.3f;

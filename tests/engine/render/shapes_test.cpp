@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-ShapeSpec Spec(ShapeKind kind, int w, int h, Color outline = Color::Clear(), float ow = 0) {
-    ShapeSpec s;
+ShapePaint Paint(ShapeKind kind, int w, int h, Color outline = Color::Clear(), float ow = 0) {
+    ShapePaint s;
     s.kind = kind;
     s.width = w;
     s.height = h;
@@ -37,24 +37,24 @@ Surface Drawn(const Texture2D& tex) {
 class Shapes : public testing_support::EngineTest {};
 
 TEST_F(Shapes, SharedRowsReadAndDrawAsEveryRowStoredWould) {
-    ShapeSpec labelled = Spec(ShapeKind::Rectangle, 300, 120);
+    ShapePaint labelled = Paint(ShapeKind::Rectangle, 300, 120);
     labelled.label = "Play";
     const struct {
         const char* what;
-        ShapeSpec spec;
+        ShapePaint paint;
         bool shares;
     } cases[] = {
-        {"rounded panel", Spec(ShapeKind::RoundedRectangle, 520, 780), true},
-        {"outlined rounded button", Spec(ShapeKind::RoundedRectangle, 400, 140, Color::White(), 6),
+        {"rounded panel", Paint(ShapeKind::RoundedRectangle, 520, 780), true},
+        {"outlined rounded button", Paint(ShapeKind::RoundedRectangle, 400, 140, Color::White(), 6),
          true},
-        {"outlined rectangle", Spec(ShapeKind::Rectangle, 90, 300, Color::Black(), 4), true},
+        {"outlined rectangle", Paint(ShapeKind::Rectangle, 90, 300, Color::Black(), 4), true},
         {"labelled rectangle", labelled, true},
-        {"capsule", Spec(ShapeKind::Capsule, 300, 80), false},
-        {"circle", Spec(ShapeKind::Circle, 120, 120, Color::Black(), 3), false},
+        {"capsule", Paint(ShapeKind::Capsule, 300, 80), false},
+        {"circle", Paint(ShapeKind::Circle, 120, 120, Color::Black(), 3), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SpritePtr sprite = Sprites::Shape(c.spec);
+        SpritePtr sprite = Sprites::Shape(c.paint);
         const Texture2D& shared = *sprite->texture();
         const Texture2D whole(shared.ToImage());  // every row stored
         ASSERT_EQ(whole.storedPixelCount(), size_t(shared.width()) * shared.height());
@@ -70,7 +70,7 @@ TEST_F(Shapes, SharedRowsReadAndDrawAsEveryRowStoredWould) {
 }
 
 TEST_F(Shapes, WritingOneOfSharedRowsLeavesItsTwinsAlone) {
-    SpritePtr sprite = Sprites::Shape(Spec(ShapeKind::RoundedRectangle, 200, 300));
+    SpritePtr sprite = Sprites::Shape(Paint(ShapeKind::RoundedRectangle, 200, 300));
     Texture2D tex = *sprite->texture();
     ASSERT_LT(tex.storedPixelCount(), size_t(200 * 300));
     const Color before = tex.GetPixel(100, 151);
@@ -83,17 +83,17 @@ TEST_F(Shapes, WritingOneOfSharedRowsLeavesItsTwinsAlone) {
 }
 
 TEST_F(Shapes, AShapeIsSharedWhileHeldAndDrawnAgainTheSameOnceLetGo) {
-    const ShapeSpec spec = Spec(ShapeKind::RoundedRectangle, 330, 250, Color::Black(), 5);
+    const ShapePaint paint = Paint(ShapeKind::RoundedRectangle, 330, 250, Color::Black(), 5);
     const size_t cachedBefore = Sprites::CachedShapes();
-    SpritePtr first = Sprites::Shape(spec);
-    EXPECT_EQ(Sprites::Shape(spec), first) << "one texture while held";
+    SpritePtr first = Sprites::Shape(paint);
+    EXPECT_EQ(Sprites::Shape(paint), first) << "one texture while held";
     EXPECT_EQ(Sprites::CachedShapes(), cachedBefore + 1);
     const Image picture = first->texture()->ToImage();
     std::weak_ptr<Texture2D> gone = first->texture();
     first.reset();
     EXPECT_TRUE(gone.expired()) << "nothing keeps a shape nobody holds";
     EXPECT_EQ(Sprites::CachedShapes(), cachedBefore);
-    SpritePtr again = Sprites::Shape(spec);
+    SpritePtr again = Sprites::Shape(paint);
     EXPECT_EQ(again->texture()->ToImage().rgba, picture.rgba);
 }
 
